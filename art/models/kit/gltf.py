@@ -1,0 +1,175 @@
+"""Named nodes, and their export as binary glTF. glTF is right-handed, so x is negated on the way out."""
+
+import json
+import math
+import struct
+from collections import defaultdict
+from pathlib import Path
+
+import numpy
+from mathutils import Vector, geometry
+
+from .color import rgb
+from .mesh import Mesh, rotation_matrix
+
+MODELS_FOLDER = Path(__file__).resolve().parents[3] / "data" / "models"
+COMPONENT_TYPES = {"uint16": 5123, "uint32": 5125, "float32": 5126}
+VERTEX_BUFFER, INDEX_BUFFER = 34962, 34963
+
+
+class Node:
+    """An object of the model. `mesh`, `pivot` and `rotation` are all in the model's space, whatever the parent's are.
+
+    `rotation` turns the node's own axes (a raked steering head, say) and leaves the mesh where it was modelled.
+    """
+
+    def __init__(self, name, mesh=None, pivot=(0, 0, 0), rotation=(0, 0, 0)):
+        self.name = name
+        self.mesh = mesh or Mesh()
+        self.matrix = rotation_matrix(*rotation)
+        self.matrix.translation = pivot
+        self.children = []
+
+    def add(self, name, mesh=None, pivot=(0, 0, 0), rotation=(0, 0, 0)):
+        """Adds a child, by name or ready made, and returns it."""
+        child = name if isinstance(name, Node) else Node(name, mesh, pivot, rotation)
+        self.children.append(child)
+        return child
+
+
+def _corner_normals(faces):
+    """For each face, its corners' normals. Weighting by area keeps large panels flat beside their bevels."""
+    meeting = defaultdict(list)
+    for face in faces:
+        if face.smooth:
+            weighted = (face.normal, geometry.area_tri(*face.points[:3]) + 1e-9)
+            for point in face.points:
+                meeting[point.to_tuple(4)].append(weighted)
+
+    for face in faces:
+        own = face.normal
+        limit = math.cos(math.radians(face.smooth))
+        normals = []
+        for point in face.points:
+            neighbours = meeting[point.to_tuple(4)] if face.smooth else []
+            total = sum((normal * area for normal, area in neighbours if normal.dot(own) >= limit), Vector())
+            normals.append(total.normalized() if total.length > 1e-12 else own)
+        yield normals
+
+
+def _triangulate(face):
+    if len(face.points) == 3:
+        return [(0, 1, 2)]
+    own = face.normal
+    triangles = geometry.tessellate_polygon([face.points])
+    return [corners if geometry.normal([face.points[i] for i in corners]).dot(own) >= 0 else corners[::-1]
+            for corners in triangles]
+
+
+def _batches(mesh):
+    """For each material, its distinct vertices (position, normal, colour, uv) and the triangles' indices."""
+    faces = [face for face in mesh.faces if face.normal.length > 0.5]
+    batches = defaultdict(lambda: ({}, []))
+    for face, normals in zip(faces, _corner_normals(faces)):
+        vertices, indices = batches[face.material]
+        corners = []
+        for i, (point, normal) in enumerate(zip(face.points, normals)):
+            color = tuple(round(min(1.0, max(0.0, channel)) * 65535) for channel in face.colors[i])
+            vertex = (point.to_tuple(4), normal.to_tuple(4), color, face.uvs[i] if face.uvs else (0.0, 0.0))
+            corners.append(vertices.setdefault(vertex, len(vertices)))
+        indices += [corners[i] for triangle in _triangulate(face) for i in reversed(triangle)]
+    return batches
+
+
+class _Document:
+    def __init__(self):
+        self.tables = defaultdict(list)
+        self.binary = bytearray()
+        self.materials = {}
+        self.triangles = 0
+        self.draws = 0
+
+    def append(self, table, entry):
+        self.tables[table].append(entry)
+        return len(self.tables[table]) - 1
+
+    def view(self, data, **fields):
+        index = self.append("bufferViews", dict(buffer=0, byteOffset=len(self.binary), byteLength=len(data), **fields))
+        self.binary += data + bytes(-len(data) % 4)
+        return index
+
+    def accessor(self, array, target=VERTEX_BUFFER, **fields):
+        kind = f"VEC{array.shape[1]}" if array.ndim > 1 else "SCALAR"
+        return self.append("accessors", dict(bufferView=self.view(array.tobytes(), target=target), count=len(array),
+                                             componentType=COMPONENT_TYPES[array.dtype.name], type=kind, **fields))
+
+    def texture(self, png):
+        image = self.append("images", {"bufferView": self.view(png), "mimeType": "image/png"})
+        return {"index": self.append("textures", {"source": image})}
+
+    def material(self, material):
+        if material in self.materials:
+            return self.materials[material]
+        surface = {"baseColorFactor": rgb(material.color), "metallicFactor": material.metallic,
+                   "roughnessFactor": material.roughness}
+        entry = {"name": material.name, "pbrMetallicRoughness": surface, "doubleSided": material.double_sided,
+                 "alphaMode": "BLEND" if material.additive else material.alpha, "extras": {"shader": material.shader}}
+        if material.additive:
+            entry["extras"]["blend"] = "additive"
+        if material.emissive:
+            entry["emissiveFactor"] = rgb(material.emissive)[:3]
+        if material.texture:
+            surface["baseColorTexture"] = self.texture(material.texture)
+        if material.emissive_texture:
+            entry["emissiveTexture"] = self.texture(material.emissive_texture)
+        self.materials[material] = self.append("materials", entry)
+        return self.materials[material]
+
+    def primitive(self, material, vertices, indices):
+        positions, normals, colors, uvs = zip(*vertices)
+        negate_x = numpy.float32([-1, 1, 1])
+        positions = numpy.float32(positions) * negate_x
+        attributes = {
+            "POSITION": self.accessor(positions, min=positions.min(0).tolist(), max=positions.max(0).tolist()),
+            "NORMAL": self.accessor(numpy.float32(normals) * negate_x),
+            "COLOR_0": self.accessor(numpy.uint16(colors), normalized=True),
+        }
+        if material.texture or material.emissive_texture:
+            attributes["TEXCOORD_0"] = self.accessor(numpy.float32(uvs))
+        self.triangles += len(indices) // 3
+        self.draws += 1
+        index_type = numpy.uint16 if len(vertices) < 65535 else numpy.uint32
+        return {"attributes": attributes, "indices": self.accessor(index_type(indices), INDEX_BUFFER),
+                "material": self.material(material)}
+
+    def node(self, node, parent_matrix):
+        offset, turn, _ = (parent_matrix.inverted() @ node.matrix).decompose()
+        entry = {"name": node.name, "translation": [-offset.x, offset.y, offset.z],
+                 "rotation": [turn.x, -turn.y, -turn.z, turn.w]}
+        index = self.append("nodes", entry)
+        batches = _batches(node.mesh.transform(node.matrix.inverted()))
+        if batches:
+            primitives = [self.primitive(material, *batch) for material, batch in batches.items()]
+            entry["mesh"] = self.append("meshes", {"name": node.name, "primitives": primitives})
+        if node.children:
+            entry["children"] = [self.node(child, node.matrix) for child in node.children]
+        return index
+
+    def to_bytes(self):
+        header = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+                  "buffers": [{"byteLength": len(self.binary)}]}
+        description = json.dumps({**header, **self.tables}, separators=(",", ":")).encode()
+        description += b" " * (-len(description) % 4)
+        chunks = struct.pack("<I4s", len(description), b"JSON") + description
+        chunks += struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
+        return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
+
+
+def export(root, name):
+    """Writes data/models/NAME.glb."""
+    document = _Document()
+    document.node(root, rotation_matrix())
+    path = MODELS_FOLDER / f"{name}.glb"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    size = path.write_bytes(document.to_bytes())
+    print(f"{name}: {document.triangles} triangles, {document.draws} draws, {size // 1024} kB")
