@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tween.h"
+
+// The object is the target of each of these. They move widgets too.
+namespace pellion {
+
+Tween& tweenPosition(SceneObject& object, Vec3 to, float duration);
+Tween& tweenLocalPosition(SceneObject& object, Vec3 to, float duration);
+Tween& tweenScale(SceneObject& object, Vec3 to, float duration);
+
+/// The short way round, to Euler angles.
+Tween& tweenRotation(SceneObject& object, Vec3 toDegrees, float duration);
+Tween& tweenLocalRotation(SceneObject& object, Vec3 toDegrees, float duration);
+/// Turns by these angles about the object's own axes, however far that is.
+Tween& tweenSpin(SceneObject& object, Vec3 byDegrees, float duration);
+
+/// Trembles by up to `strength` about the local pose, dying away and ending where it began.
+Tween& shakePosition(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond = 10);
+Tween& shakeRotation(SceneObject& object, Vec3 strengthDegrees, float duration, float shakesPerSecond = 10);
+Tween& shakeScale(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond = 10);
+
+}  // namespace pellion

@@ -1,0 +1,89 @@
+#include "engine/tween/designer_tween.h"
+#include "engine/tween/transform_tweens.h"
+#include "support/world_test.h"
+
+namespace pellion {
+namespace {
+
+class Tweens : public WorldTest {
+protected:
+    Tween& slideTo(float to, float duration)
+    {
+        return tweenLocalPosition(box, {to, 0, 0}, duration).ease(Ease::Linear);
+    }
+    float x() const { return box.localPosition().x; }
+
+    SceneObject& box = createObject("box");
+    int completions = 0;
+};
+
+TEST_F(Tweens, WaitLoopAndCompleteOnceOnTheirOwnClock)
+{
+    Time::setScale(0);
+    const Ref<Tween> tween = slideTo(10, 1).delay(0.5f).loops(2, Loop::Yoyo).unscaled();
+    tween->onComplete(box, [&] { ++completions; });
+    tweenScale(box, Vec3(2), 0.1f);
+
+    for (const float expected : {0, 5, 10, 5, 0}) {
+        EXPECT_EQ(completions, 0);
+        stepSeconds(0.5f);
+        EXPECT_NEAR(x(), expected, 1e-3f);
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tween);
+    EXPECT_EQ(box.localScale(), Vec3(1));
+}
+
+TEST_F(Tweens, TheNewestOnAPropertyWinsAndTheOlderStillCompletes)
+{
+    slideTo(100, 1).onComplete(box, [&] { ++completions; });
+    stepFrames();
+    slideTo(-1, 0.1f);
+    stepSeconds(1);
+    EXPECT_EQ(x(), -1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Tweens, EndSilentlyWithTheirTargetOrWhenKilled)
+{
+    SceneObject& other = createObject("other");
+    shakePosition(other, Vec3(1), 1).onComplete(box, [&] { ++completions; });
+    slideTo(10, 1).onComplete(box, [&] { ++completions; });
+    stepSeconds(0.5f);
+    other.destroy();
+    killTweens(box);
+    stepSeconds(1);
+    EXPECT_NEAR(x(), 5, 1e-3f);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(Tweens, ASequenceRunsItsStepsInTurnAndAgain)
+{
+    Sequence::make(box).then(slideTo(10, 1)).call([&] { ++completions; }).wait(1).then(slideTo(20, 1)).loops(2);
+    for (const float expected : {5, 10, 15, 5, 10, 15, 20}) {
+        stepSeconds(x() == 0 ? 0.5f : 1);
+        EXPECT_NEAR(x(), expected, 1e-2f);
+    }
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(Tweens, ADesignersTweenPlaysBothWaysAndAgain)
+{
+    auto& slide = box.add<DesignerTween>([&](SceneObject&) -> Tween& { return slideTo(10, 1).from(Vec3(2, 0, 0)); });
+    slide.onComplete.add(box, [&] { ++completions; });
+    slide.play();
+    stepSeconds(2);
+    slide.playBackward();
+    stepSeconds(2);
+    EXPECT_EQ(x(), 2);
+
+    slide.playForward();
+    stepSeconds(1);
+    slide.play();
+    stepSeconds(0.5f);
+    EXPECT_NEAR(x(), 6, 1e-3f);
+    EXPECT_EQ(completions, 2);
+}
+
+}  // namespace
+}  // namespace pellion
