@@ -12,6 +12,7 @@ Shapes are `Mesh` values; their methods return new meshes and `+` merges them:
 from mathutils import Vector
 
 from .color import mix, rgb, shade
+from .decal import decal
 from .gltf import Node, export
 from .material import MATTE, Material
 from .mesh import Face, Mesh, merge

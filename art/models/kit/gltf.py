@@ -7,7 +7,7 @@ from collections import defaultdict
 from pathlib import Path
 
 import numpy
-from mathutils import Vector, geometry
+from mathutils import Matrix, Vector, geometry
 
 from .color import rgb
 from .mesh import Mesh, rotation_matrix
@@ -20,13 +20,13 @@ VERTEX_BUFFER, INDEX_BUFFER = 34962, 34963
 class Node:
     """An object of the model. `mesh`, `pivot` and `rotation` are all in the model's space, whatever the parent's are.
 
-    `rotation` turns the node's own axes (a raked steering head, say) and leaves the mesh where it was modelled.
+    `rotation` and `scale` set the node's own axes (a raked steering head, say) and leave the mesh as it was modelled.
     """
 
-    def __init__(self, name, mesh=None, pivot=(0, 0, 0), rotation=(0, 0, 0)):
+    def __init__(self, name, mesh=None, pivot=(0, 0, 0), rotation=(0, 0, 0), scale=(1, 1, 1)):
         self.name = name
         self.mesh = mesh or Mesh()
-        self.matrix = rotation_matrix(*rotation)
+        self.matrix = rotation_matrix(*rotation) @ Matrix.Diagonal((*scale, 1))
         self.matrix.translation = pivot
         self.children = []
 
@@ -143,9 +143,9 @@ class _Document:
                 "material": self.material(material)}
 
     def node(self, node, parent_matrix):
-        offset, turn, _ = (parent_matrix.inverted() @ node.matrix).decompose()
+        offset, turn, scale = (parent_matrix.inverted() @ node.matrix).decompose()
         entry = {"name": node.name, "translation": [-offset.x, offset.y, offset.z],
-                 "rotation": [turn.x, -turn.y, -turn.z, turn.w]}
+                 "rotation": [turn.x, -turn.y, -turn.z, turn.w], "scale": list(scale.to_tuple(4))}
         index = self.append("nodes", entry)
         batches = _batches(node.mesh.transform(node.matrix.inverted()))
         if batches:
