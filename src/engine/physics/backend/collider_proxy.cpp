@@ -1,0 +1,86 @@
+#include "engine/physics/backend/collider_proxy.h"
+
+#include "engine/scene/scene_object.h"
+
+#include <glm/common.hpp>
+
+namespace pellion::physics_backend {
+namespace {
+
+constexpr float smallestHalfSize = 0.001f;  // metres; the solver cannot work with a shape that has no inside
+
+std::unique_ptr<btCollisionShape> makeCapsule(Vec3 halfSize)
+{
+    const float radius = std::min({halfSize.x, halfSize.y, halfSize.z});
+    if (halfSize.x > radius)
+        return std::make_unique<btCapsuleShapeX>(radius, 2 * (halfSize.x - radius));
+    if (halfSize.z > radius)
+        return std::make_unique<btCapsuleShapeZ>(radius, 2 * (halfSize.z - radius));
+    return std::make_unique<btCapsuleShape>(radius, 2 * (halfSize.y - radius));
+}
+
+std::unique_ptr<btTriangleMesh> makeTriangles(const MeshCollider& mesh, Vec3 scale)
+{
+    auto triangles = std::make_unique<btTriangleMesh>();
+    const auto corner = [&](std::size_t index) { return toBullet(mesh.vertices[mesh.indices[index]] * scale); };
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    return triangles;
+}
+
+}  // namespace
+
+Bounds boundsAround(const PlacedShape& placed)
+{
+    btVector3 low;
+    btVector3 high;
+    placed.shape->getAabb(placed.pose, low, high);
+    return {fromBullet(low), fromBullet(high)};
+}
+
+ColliderProxy::Makeup ColliderProxy::currentMakeup() const
+{
+    return {.form = collider.form(scale_),
+            .center = collider.center,
+            .layer = collider.object().layer(),
+            .friction = collider.friction,
+            .bounciness = collider.bounciness,
+            .isTrigger = collider.isTrigger};
+}
+
+bool ColliderProxy::isStale() const
+{
+    return !shape_ || collider.object().transformVersion() != transformVersion_ || currentMakeup() != makeup;
+}
+
+bool ColliderProxy::copyFromCollider()
+{
+    transformVersion_ = collider.object().transformVersion();
+    scale_ = collider.object().worldScale();
+    const Makeup previous = std::exchange(makeup, currentMakeup());
+    return !shape_ || makeup != previous;
+}
+
+void ColliderProxy::rebuildShape()
+{
+    const Vec3 halfSize = glm::max(makeup.form.halfSize, smallestHalfSize);
+    switch (makeup.form.kind) {
+    case Collider::Kind::Box: shape_ = std::make_unique<btBoxShape>(toBullet(halfSize)); break;
+    case Collider::Kind::Sphere: shape_ = std::make_unique<btSphereShape>(halfSize.x); break;
+    case Collider::Kind::Capsule: shape_ = makeCapsule(halfSize); break;
+    case Collider::Kind::Mesh:
+        triangles_ = makeTriangles(static_cast<const MeshCollider&>(collider), makeup.form.halfSize);
+        shape_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);
+        break;
+    }
+    shape_->setUserPointer(this);
+    placed.shape = shape_.get();
+}
+
+void ColliderProxy::place()
+{
+    placed.pose = toBullet(collider.object().toWorld(makeup.center), collider.object().rotation());
+    bounds = boundsAround(placed);
+}
+
+}  // namespace pellion::physics_backend

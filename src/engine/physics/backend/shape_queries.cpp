@@ -1,0 +1,184 @@
+#include "engine/physics/backend/shape_queries.h"
+
+#include <cmath>
+#include <utility>
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+namespace pellion::physics_backend {
+namespace {
+
+constexpr float touchingGap = 0.002f;  // metres
+constexpr int maxSweepAdvances = 16;
+
+struct Gap {
+    float width = 0;               // metres; 0 or less when the shapes overlap
+    btVector3 direction{0, 0, 0};  // from the first shape to the second
+};
+
+const btConvexShape* convexOf(const PlacedShape& placed)
+{
+    return static_cast<const btConvexShape*>(placed.shape);
+}
+
+Gap gapBetween(const PlacedShape& first, const PlacedShape& second)
+{
+    // Bullet measures between the shapes' cores; their margins (a sphere is all margin) come off afterwards.
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = second.pose.getOrigin() - first.pose.getOrigin();
+    if (!btGjkEpaSolver2::Distance(convexOf(first), first.pose, convexOf(second), second.pose, guess, result)) {
+        const bool overlapping = result.status == btGjkEpaSolver2::sResults::Penetrating;
+        return {.width = overlapping ? 0.0f : BT_LARGE_FLOAT};
+    }
+    // The normal comes in the first shape's own axes.
+    return {.width = result.distance - first.shape->getMargin() - second.shape->getMargin(),
+            .direction = -(first.pose.getBasis() * result.normal)};
+}
+
+/// Visits a convex `target` itself, or each triangle of a mesh that `visitor` can reach along `motion`.
+template <class Visit>
+void forEachConvexPiece(const PlacedShape& target, const PlacedShape& visitor, const btVector3& motion, Visit visit)
+{
+    if (target.shape->isConvex()) {
+        visit(target);
+        return;
+    }
+
+    struct Triangles final : btTriangleCallback {
+        const btTransform& pose;
+        Visit& visit;
+
+        Triangles(const btTransform& meshPose, Visit& onTriangle) : pose(meshPose), visit(onTriangle) {}
+
+        void processTriangle(btVector3* corners, int, int) override
+        {
+            btTriangleShape triangle(corners[0], corners[1], corners[2]);
+            triangle.setMargin(0);
+            visit(PlacedShape{&triangle, pose});
+        }
+    };
+
+    btVector3 low;
+    btVector3 high;
+    visitor.shape->getAabb(target.pose.inverseTimes(visitor.pose), low, high);
+    const btVector3 localMotion = target.pose.getBasis().transpose() * motion;
+    low.setMin(low + localMotion);
+    high.setMax(high + localMotion);
+
+    Triangles triangles(target.pose, visit);
+    static_cast<const btConcaveShape*>(target.shape)->processAllTriangles(&triangles, low, high);
+}
+
+/// Moves up by the measured gap again and again, which can never step through a convex obstacle.
+std::optional<SweepHit> sweepConvex(PlacedShape mover, const btVector3& motion, const PlacedShape& obstacle)
+{
+    const btVector3 start = mover.pose.getOrigin();
+    std::optional<SweepHit> hit;
+    float fraction = 0;
+    for (int advance = 0; advance < maxSweepAdvances; ++advance) {
+        const Gap gap = gapBetween(mover, obstacle);
+        if (gap.width <= touchingGap)
+            break;
+        const float approach = motion.dot(gap.direction);
+        if (approach * (1 - fraction) < gap.width)
+            return std::nullopt;
+        fraction += gap.width / approach;
+        hit = SweepHit{fraction, approach};
+        mover.pose.setOrigin(start + motion * fraction);
+    }
+    return hit;
+}
+
+/// Exact, and far cheaper than the general cast; nearly every ray in play meets a box.
+std::optional<ShapeRayHit> castRayAtBox(const btVector3& origin, const btVector3& direction, float length,
+                                        const PlacedShape& box)
+{
+    const btVector3 half = static_cast<const btBoxShape*>(box.shape)->getHalfExtentsWithMargin();
+    const btVector3 from = box.pose.invXform(origin);
+    const btVector3 along = box.pose.getBasis().transpose() * direction;
+
+    float entry = -BT_LARGE_FLOAT;
+    float exit = length;
+    int entryAxis = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < SIMD_EPSILON) {
+            if (std::abs(from[axis]) > half[axis])
+                return std::nullopt;
+            continue;
+        }
+        const float facing = std::copysign(half[axis], along[axis]);
+        const float nearSide = (-facing - from[axis]) / along[axis];
+        if (nearSide > entry) {
+            entry = nearSide;
+            entryAxis = axis;
+        }
+        exit = btMin(exit, (facing - from[axis]) / along[axis]);
+    }
+    if (entry < 0 || entry > exit)
+        return std::nullopt;
+    return ShapeRayHit{entry, box.pose.getBasis().getColumn(entryAxis) * std::copysign(1.0f, -along[entryAxis])};
+}
+
+std::optional<ShapeRayHit> castRayAtMesh(const btVector3& origin, const btVector3& direction, float length,
+                                         const PlacedShape& mesh)
+{
+    const btTransform from(btQuaternion::getIdentity(), origin);
+    const btTransform to(btQuaternion::getIdentity(), origin + direction * length);
+    btCollisionObject unused;
+    btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::rayTestSingle(from, to, &unused, mesh.shape, mesh.pose, result);
+    if (!result.hasHit())
+        return std::nullopt;
+    return ShapeRayHit{result.m_closestHitFraction * length, result.m_hitNormalWorld};
+}
+
+std::optional<ShapeRayHit> castRayAtConvex(const btVector3& origin, const btVector3& direction, float length,
+                                           const PlacedShape& target)
+{
+    const btSphereShape point(0);
+    PlacedShape tip{&point, btTransform(btQuaternion::getIdentity(), origin)};
+    const auto hit = sweepConvex(tip, direction * length, target);
+    if (!hit)
+        return std::nullopt;
+    const float distance = hit->fraction * length;
+    tip.pose.setOrigin(origin + direction * distance);
+    return ShapeRayHit{distance, -gapBetween(tip, target).direction};
+}
+
+}  // namespace
+
+bool shapesOverlap(const PlacedShape& first, const PlacedShape& second)
+{
+    if (!first.shape->isConvex())
+        return second.shape->isConvex() && shapesOverlap(second, first);
+    bool overlap = false;
+    forEachConvexPiece(second, first, btVector3(0, 0, 0),
+                       [&](const PlacedShape& piece) { overlap = overlap || gapBetween(first, piece).width <= 0; });
+    return overlap;
+}
+
+std::optional<SweepHit> sweepShape(const PlacedShape& mover, const btVector3& motion, const PlacedShape& obstacle)
+{
+    if (!mover.shape->isConvex())
+        return obstacle.shape->isConvex() ? sweepShape(obstacle, -motion, mover) : std::nullopt;
+    std::optional<SweepHit> first;
+    forEachConvexPiece(obstacle, mover, motion, [&](const PlacedShape& piece) {
+        const auto hit = sweepConvex(mover, motion, piece);
+        if (hit && (!first || hit->fraction < first->fraction))
+            first = hit;
+    });
+    return first;
+}
+
+std::optional<ShapeRayHit> castRayAtShape(const btVector3& origin, const btVector3& direction, float length,
+                                          const PlacedShape& target)
+{
+    if (target.shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return castRayAtBox(origin, direction, length, target);
+    if (target.shape->isConvex())
+        return castRayAtConvex(origin, direction, length, target);
+    return castRayAtMesh(origin, direction, length, target);
+}
+
+}  // namespace pellion::physics_backend
