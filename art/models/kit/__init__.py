@@ -12,11 +12,12 @@ Shapes are `Mesh` values; their methods return new meshes and `+` merges them:
 from mathutils import Vector
 
 from .color import mix, rgb, shade
-from .decal import decal
-from .gltf import Node, export
+from .decal import decal, rectangle
+from .gltf import Clip, Node, export
+from .hull import hull
 from .material import MATTE, Material
 from .mesh import Face, Mesh, merge
-from .picture import picture_font, png
+from .picture import picture_font, png, save_picture
 from .sculpt import bevelled, cut, subdivided, text
 from .shapes import (arc, box, cylinder, extrude, grid, lathe, loft, polygon, rod, rounded_rectangle, sphere, spline,
                      torus, tube)

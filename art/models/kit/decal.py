@@ -13,6 +13,10 @@ SIDES = {
 }
 
 
+def rectangle(left, right, low, high):
+    return [(left, low), (right, low), (right, high), (left, high)]
+
+
 def _clipped(points, distance):
     """The piece of a polygon where distance(point) is not negative."""
     kept = []
@@ -35,7 +39,7 @@ def decal(surface, outline, side, lift=0.012):
 
     faces = []
     for face in surface.faces:
-        if face.normal.dot(outward) < 0.2:
+        if face.normal.dot(outward) < 0.05:
             continue
         points = list(face.points)
         for start, end in edges:

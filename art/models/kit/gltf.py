@@ -5,6 +5,7 @@ import math
 import struct
 from collections import defaultdict
 from pathlib import Path
+from typing import NamedTuple
 
 import numpy
 from mathutils import Matrix, Vector, geometry
@@ -35,6 +36,25 @@ class Node:
         child = name if isinstance(name, Node) else Node(name, mesh, pivot, rotation)
         self.children.append(child)
         return child
+
+    def flattened(self, pose=None, without=(), carried_by=Matrix()):
+        """The whole tree as one mesh, in one of a clip's poses or at rest, less the nodes named in `without`."""
+        mesh = self.mesh.transform(carried_by)
+        for child in self.children:
+            if child.name not in without:
+                offset, turn, _ = (self.matrix.inverted() @ child.matrix).decompose()
+                posed_offset, turn = (pose or {}).get(child.name, (None, turn))
+                local = Matrix.LocRotScale(offset if posed_offset is None else posed_offset, turn, None)
+                mesh += child.flattened(pose, without, carried_by @ self.matrix @ local @ child.matrix.inverted())
+        return mesh
+
+
+class Clip(NamedTuple):
+    """An animation. A pose maps node names to (local position or None, local rotation as a quaternion)."""
+
+    name: str
+    times: list  # seconds
+    poses: list
 
 
 def _corner_normals(faces):
@@ -86,6 +106,7 @@ class _Document:
         self.tables = defaultdict(list)
         self.binary = bytearray()
         self.materials = {}
+        self.key_accessors = {}
         self.triangles = 0
         self.draws = 0
 
@@ -100,7 +121,8 @@ class _Document:
 
     def accessor(self, array, target=VERTEX_BUFFER, **fields):
         kind = f"VEC{array.shape[1]}" if array.ndim > 1 else "SCALAR"
-        return self.append("accessors", dict(bufferView=self.view(array.tobytes(), target=target), count=len(array),
+        view = self.view(array.tobytes(), **({"target": target} if target else {}))
+        return self.append("accessors", dict(bufferView=view, count=len(array),
                                              componentType=COMPONENT_TYPES[array.dtype.name], type=kind, **fields))
 
     def texture(self, png):
@@ -155,6 +177,31 @@ class _Document:
             entry["children"] = [self.node(child, node.matrix) for child in node.children]
         return index
 
+    def keys(self, values):
+        """An accessor of key times or values; equal tracks, which are many, share one."""
+        array = numpy.float32(values).round(4)
+        identity = (array.shape, array.tobytes())
+        if identity not in self.key_accessors:
+            limits = {"min": [float(array[0])], "max": [float(array[-1])]} if array.ndim == 1 else {}
+            self.key_accessors[identity] = self.accessor(array, target=None, **limits)
+        return self.key_accessors[identity]
+
+    def clip(self, clip):
+        node_names = [node["name"] for node in self.tables["nodes"]]
+        samplers, channels = [], []
+        for name in clip.poses[0]:
+            offsets, turns = zip(*(pose[name] for pose in clip.poses))
+            for previous, turn in zip(turns, turns[1:]):
+                if turn.dot(previous) < 0:
+                    turn.negate()  # the same rotation, reached the short way round
+            tracks = {"rotation": [(turn.x, -turn.y, -turn.z, turn.w) for turn in turns]}
+            if offsets[0] is not None:
+                tracks["translation"] = [(-x, y, z) for x, y, z in offsets]
+            for path, values in tracks.items():
+                channels.append({"sampler": len(samplers), "target": {"node": node_names.index(name), "path": path}})
+                samplers.append({"input": self.keys(clip.times), "output": self.keys(values)})
+        self.append("animations", {"name": clip.name, "samplers": samplers, "channels": channels})
+
     def to_bytes(self):
         header = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
                   "buffers": [{"byteLength": len(self.binary)}]}
@@ -165,10 +212,12 @@ class _Document:
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 
-def export(root, name):
+def export(root, name, clips=()):
     """Writes data/models/NAME.glb."""
     document = _Document()
     document.node(root, rotation_matrix())
+    for clip in clips:
+        document.clip(clip)
     path = MODELS_FOLDER / f"{name}.glb"
     path.parent.mkdir(parents=True, exist_ok=True)
     size = path.write_bytes(document.to_bytes())

@@ -1,0 +1,1 @@
+"""The helmeted rider: his body, his poses and his looks."""
