@@ -66,6 +66,12 @@ bool RunningRoutine::isDue(Wait::Kind moment) const
     return Time::frame() > waitingSince_ && hasCome(dueAt_, wait_.realTime ? Time::realNow() : Time::now());
 }
 
+void RunningRoutine::postponeRealWait(double seconds)
+{
+    if (wait_.realTime)
+        dueAt_ += seconds;
+}
+
 bool RunningRoutine::hasLostItsSelf() const
 {
     return std::any_of(stack_.begin(), stack_.end(),
@@ -94,6 +100,12 @@ void Scheduler::resumeRoutines(Wait::Kind moment)
     }
     if (moment == Wait::Kind::EndOfFrame)
         std::erase_if(routines_, [](const auto& routine) { return routine->isOver(); });
+}
+
+void Scheduler::postponeRealWaits(double seconds)
+{
+    for (const auto& routine : routines_)
+        routine->postponeRealWait(seconds);
 }
 
 bool Scheduler::Call::matches(const Tracked& otherOwner, std::string_view otherName) const

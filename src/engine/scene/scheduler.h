@@ -22,6 +22,7 @@ public:
 
     bool isOver() const { return stopped_ || !owner_; }
     bool isDue(Wait::Kind moment) const;
+    void postponeRealWait(double seconds);
 
 private:
     bool hasLostItsSelf() const;
@@ -40,6 +41,7 @@ class Scheduler {
 public:
     RoutineHandle start(Routine routine, const Tracked& owner);
     void resumeRoutines(Wait::Kind moment);
+    void postponeRealWaits(double seconds);
 
     /// A `period` of 0 calls once.
     void addCall(const Tracked& owner, std::string name, float delay, float period, std::function<void()> action);

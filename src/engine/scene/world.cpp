@@ -44,6 +44,11 @@ void World::step()
 
     Time::State& clock = Time::state_;
     ++clock.frame;
+    if (isHeld()) {
+        stepHeld();
+        return;
+    }
+
     clock.delta = Time::step * clock.scale;
     clock.now += static_cast<double>(clock.scale) / 60;
     clock.physicsBacklog += clock.scale;
@@ -75,6 +80,27 @@ void World::step()
 
     scheduler_->resumeRoutines(Wait::Kind::EndOfFrame);
     destroyDue();
+}
+
+void World::holdFor(Behaviour& holder)
+{
+    holder_ = holder;
+}
+
+bool World::isHeld() const
+{
+    return holder_ && holder_->isRunning();
+}
+
+void World::stepHeld()
+{
+    Time::state_.delta = 0;
+    scheduler_->postponeRealWaits(1.0 / 60);
+    runPhase(Phase::Input);
+    runPhase(Phase::Interface);
+    if (isHeld())
+        guarded(holder_, "onUpdate", [&] { holder_->onUpdate(); });
+    runPhase(Phase::Audio);
 }
 
 void World::stepPhysics()

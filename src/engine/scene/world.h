@@ -27,6 +27,11 @@ public:
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
 
+    /// Stops the game under something that fills the screen, for as long as `holder` runs. Frames then bring only
+    /// input, the interface, sound and the holder's own `onUpdate`; no wait of any kind draws nearer.
+    void holdFor(Behaviour& holder);
+    bool isHeld() const;
+
     /// For the game: asks whoever runs the frames to quit after this one.
     void requestQuit() { quitRequested_ = true; }
     bool isQuitRequested() const { return quitRequested_; }
@@ -64,6 +69,7 @@ private:
 
     void addSystem(std::unique_ptr<System> system);
     void runPhase(Phase phase);
+    void stepHeld();
     void stepPhysics();
     void startNewBehaviours();
     void stepBehaviours(Behaviours& behaviours, void (Behaviour::*step)(), const char* stepName);
@@ -82,6 +88,7 @@ private:
     Behaviours lateUpdated_;
     std::vector<Destruction> destructions_;
 
+    Ref<Behaviour> holder_;
     bool paused_ = false;
     bool quitRequested_ = false;
     bool hasQuit_ = false;
