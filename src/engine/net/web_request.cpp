@@ -1,0 +1,87 @@
+#include "engine/net/web_request.h"
+
+#include "engine/base/fault.h"
+
+#include <curl/curl.h>
+
+namespace pellion {
+
+std::string WebResponse::error() const
+{
+    return networkError.empty() ? "HTTP status " + std::to_string(status) : networkError;
+}
+
+WebRequest::WebRequest(Method method, const std::string& address, WebLimits limits)
+    : limits_(limits), exchange_(curl_easy_init()), driver_(curl_multi_init())
+{
+    curl_easy_setopt(exchange_, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(exchange_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(exchange_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(exchange_, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(exchange_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout * 1000));
+    curl_easy_setopt(exchange_, CURLOPT_NOSIGNAL, 1L);
+    // Without this, abandoning an exchange waits for its name lookup.
+    curl_easy_setopt(exchange_, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(exchange_, CURLOPT_WRITEFUNCTION, &WebRequest::receive);
+    curl_easy_setopt(exchange_, CURLOPT_WRITEDATA, this);
+    if (method == Method::PostEmptyForm)
+        curl_easy_setopt(exchange_, CURLOPT_POSTFIELDS, "");
+
+    curl_multi_add_handle(driver_, exchange_);
+    worker_ = std::thread([this] { transfer(); });
+}
+
+WebRequest::~WebRequest()
+{
+    abandoned_ = true;
+    curl_multi_wakeup(driver_);
+    worker_.join();
+    curl_multi_remove_handle(driver_, exchange_);
+    curl_easy_cleanup(exchange_);
+    curl_multi_cleanup(driver_);
+}
+
+Routine WebRequest::finished() const
+{
+    while (!done_)
+        co_await nextFrame();
+}
+
+const WebResponse& WebRequest::response() const
+{
+    if (!done_)
+        throw Fault("the web request has no answer yet");
+    return response_;
+}
+
+void WebRequest::transfer()
+{
+    int running = 1;
+    while (!abandoned_ && curl_multi_perform(driver_, &running) == CURLM_OK && running > 0)
+        curl_multi_poll(driver_, nullptr, 0, 1000, nullptr);
+
+    int queued = 0;
+    const CURLMsg* outcome = curl_multi_info_read(driver_, &queued);
+    const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
+    if (result == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(exchange_, CURLINFO_RESPONSE_CODE, &status);
+        response_.status = static_cast<int>(status);
+    } else {
+        response_.networkError = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+        response_.body.clear();
+    }
+    done_ = true;
+}
+
+std::size_t WebRequest::receive(char* bytes, std::size_t size, std::size_t count, void* request)
+{
+    auto& self = *static_cast<WebRequest*>(request);
+    const std::size_t length = size * count;
+    if (self.response_.body.size() + length > self.limits_.maxBytes)
+        return 0;
+    self.response_.body.append(bytes, length);
+    return length;
+}
+
+}  // namespace pellion
