@@ -15,10 +15,10 @@
 namespace pellion {
 namespace {
 
-constexpr float streamedFrom = 10;   // seconds: longer clips are decoded as they play
-constexpr int chunkFrames = 4096;    // about a tenth of a second
-constexpr int queuedChunks = 32;     // enough to play on through a scene load
-constexpr int chunksPerUpdate = 2;   // keeps each frame's share of the decoding small
+constexpr float streamedFrom = 10;    // seconds: longer clips are decoded as they play
+constexpr int chunkFrames = 4096;     // about a tenth of a second
+constexpr int queuedChunks = 32;      // enough to play on through a scene load
+constexpr int chunksPerUpdate = 2;    // keeps each frame's share of the decoding small
 constexpr int recordingRate = 44100;  // frames a second
 
 /// Decodes up to `frames` into a new buffer. Gives 0 at the clip's end.
@@ -152,8 +152,13 @@ std::unique_ptr<AudioOutput> AudioOutput::openSpeakers()
 
 std::unique_ptr<AudioOutput> AudioOutput::openRecorder()
 {
-    const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                           ALC_FLOAT_SOFT, ALC_FREQUENCY, recordingRate, 0};
+    const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                           ALC_STEREO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,
+                                           ALC_FREQUENCY,
+                                           recordingRate,
+                                           0};
     return open(extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT")(nullptr), attributes.data());
 }
 

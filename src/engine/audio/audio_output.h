@@ -9,8 +9,6 @@
 
 namespace pellion {
 
-
-
 /// One clip as it should be heard right now.
 struct Voice {
     std::uint64_t id = 0;  // the same from frame to frame for as long as it plays on

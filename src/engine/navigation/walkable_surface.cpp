@@ -14,7 +14,7 @@
 namespace pellion {
 namespace {
 
-constexpr float cellsAcross = 360;   // whatever the area's size, so that building takes about the same time
+constexpr float cellsAcross = 360;    // whatever the area's size, so that building takes about the same time
 constexpr float smallestCell = 0.2f;  // metres
 constexpr float cellHeight = 0.1f;    // metres
 constexpr int maxRoutePolygons = 256;
