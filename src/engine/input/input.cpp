@@ -1,0 +1,282 @@
+#include "engine/input/input.h"
+
+#include "engine/input/events.h"
+#include "engine/scene/world.h"
+
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace pellion::input {
+
+namespace {
+
+using Names = std::set<std::string, std::less<>>;
+using Action = PointerEvent::Action;
+
+/// What changed in one frame.
+struct Changes {
+    Names pressed;
+    Names released;
+};
+
+/// Applies the queued events at the start of each frame.
+class InputState final : public System {
+public:
+    std::vector<InputEvent> queue;
+    std::vector<InputEvent> events;
+
+    Names keysDown;
+    Changes keys;
+    std::vector<Pointer> pointers;
+    Vec2 pointerPosition{0};
+    Vec2 pointerDelta{0};
+    Vec2 wheel{0};
+    std::string typed;
+    std::optional<Vec3> gravity;
+    std::optional<Quat> attitude;
+
+    std::map<std::string, float, std::less<>> axes;
+    Names buttonsDown;
+    Changes buttons;
+    Changes comingButtons;
+
+    InputState() : System({Phase::Input}) {}
+
+private:
+    void run(Phase) override
+    {
+        events.clear();
+        keys = {};
+        buttons = std::exchange(comingButtons, {});
+        pointerDelta = {};
+        wheel = {};
+        typed.clear();
+        std::erase_if(pointers, [](const Pointer& pointer) { return pointer.released; });
+        for (Pointer& pointer : pointers)
+            pointer = {pointer.id, pointer.position};
+
+        for (InputEvent& event : std::exchange(queue, {})) {
+            if (std::visit([this](auto& details) { return apply(details); }, event))
+                events.push_back(std::move(event));
+        }
+    }
+
+    void onApplicationPause(bool paused) override
+    {
+        // The window will not hear of the keys that are let go meanwhile.
+        if (paused)
+            queue.emplace_back(ReleaseAllEvent{});
+    }
+
+    // Each returns whether the event changed anything.
+
+    bool apply(KeyEvent& event)
+    {
+        event.key = canonicalKey(event.key);
+        const bool changed = event.down ? keysDown.insert(event.key).second : keysDown.erase(event.key) > 0;
+        if (changed)
+            (event.down ? keys.pressed : keys.released).insert(event.key);
+        return changed;
+    }
+
+    bool apply(const PointerEvent& event)
+    {
+        const auto pointer = std::ranges::find_if(
+            pointers, [&event](const Pointer& other) { return other.id == event.id && !other.released; });
+        const bool isDown = pointer != pointers.end();
+        if (event.action == (isDown ? Action::Down : Action::Up))
+            return false;
+
+        if (event.action == Action::Down) {
+            pointers.push_back({.id = event.id, .position = event.position, .pressed = true});
+        } else if (isDown) {
+            pointerDelta += event.position - pointer->position;
+            pointer->delta += event.position - pointer->position;
+            pointer->position = event.position;
+            pointer->released = event.action == Action::Up;
+        } else {
+            pointerDelta += event.position - pointerPosition;
+        }
+        pointerPosition = event.position;
+        return true;
+    }
+
+    bool apply(const WheelEvent& event)
+    {
+        wheel += event.notches;
+        return true;
+    }
+
+    bool apply(const TextEvent& event)
+    {
+        typed += event.text;
+        return true;
+    }
+
+    bool apply(const TiltEvent& event)
+    {
+        gravity = event.gravity;
+        return true;
+    }
+
+    bool apply(const TurnEvent& event)
+    {
+        attitude = glm::normalize(attitude.value_or(Quat()) * fromEuler(event.radians * radiansToDegrees));
+        return true;
+    }
+
+    bool apply(ReleaseAllEvent)
+    {
+        keys.released.merge(keysDown);
+        keysDown.clear();
+        for (Pointer& pointer : pointers)
+            pointer.released = true;
+        return true;
+    }
+};
+
+InputState& state()
+{
+    return world().system<InputState>();
+}
+
+}  // namespace
+
+void inject(InputEvent event)
+{
+    state().queue.push_back(std::move(event));
+}
+
+const std::vector<InputEvent>& events()
+{
+    return state().events;
+}
+
+std::string canonicalKey(std::string_view key)
+{
+    std::string lowered(key);
+    for (char& letter : lowered)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lowered;
+}
+
+bool keyHeld(std::string_view key)
+{
+    return state().keysDown.contains(canonicalKey(key)) || keyPressed(key);
+}
+
+bool keyPressed(std::string_view key)
+{
+    return state().keys.pressed.contains(canonicalKey(key));
+}
+
+bool keyReleased(std::string_view key)
+{
+    return state().keys.released.contains(canonicalKey(key));
+}
+
+bool backPressed()
+{
+    return keyPressed(backKey);
+}
+
+const std::vector<Pointer>& pointers()
+{
+    return state().pointers;
+}
+
+bool pointerHeld()
+{
+    return std::ranges::any_of(pointers(), [](const Pointer& pointer) { return pointer.pressed || !pointer.released; });
+}
+
+bool pointerPressed()
+{
+    return std::ranges::any_of(pointers(), &Pointer::pressed);
+}
+
+bool pointerReleased()
+{
+    return std::ranges::any_of(pointers(), &Pointer::released);
+}
+
+Vec2 pointerPosition()
+{
+    return state().pointerPosition;
+}
+
+Vec2 pointerDelta()
+{
+    return state().pointerDelta;
+}
+
+Vec2 wheel()
+{
+    return state().wheel;
+}
+
+const std::string& typedText()
+{
+    return state().typed;
+}
+
+void setAxis(std::string_view name, float value)
+{
+    state().axes[std::string(name)] = value;
+}
+
+float axis(std::string_view name)
+{
+    const auto found = state().axes.find(name);
+    return found == state().axes.end() ? 0 : found->second;
+}
+
+void setButton(std::string_view name, bool down)
+{
+    InputState& input = state();
+    const std::string button(name);
+    if (down && input.buttonsDown.insert(button).second)
+        input.comingButtons.pressed.insert(button);
+    if (!down && input.buttonsDown.erase(button) > 0)
+        input.comingButtons.released.insert(button);
+}
+
+bool buttonHeld(std::string_view name)
+{
+    return state().buttonsDown.contains(name) || buttonPressed(name);
+}
+
+bool buttonPressed(std::string_view name)
+{
+    return state().buttons.pressed.contains(name);
+}
+
+bool buttonReleased(std::string_view name)
+{
+    return state().buttons.released.contains(name);
+}
+
+bool hasTiltSensor()
+{
+    return state().gravity.has_value();
+}
+
+Vec3 tilt()
+{
+    return state().gravity.value_or(Vec3(0));
+}
+
+bool hasGyroscope()
+{
+    return state().attitude.has_value();
+}
+
+Quat attitude()
+{
+    return state().attitude.value_or(Quat());
+}
+
+}  // namespace pellion::input
