@@ -1,0 +1,65 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace pellion {
+
+DrawList::DrawList(const Camera& viewer, std::optional<Mat4> flatten)
+    : camera(viewer), eye(viewer.object().position()), right(viewer.object().right()), up(viewer.object().up()),
+      forward(viewer.object().forward()),
+      viewProjection(viewer.projection() * glm::mat4_cast(glm::inverse(viewer.object().rotation()))), flatten_(flatten)
+{
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes_[axis * 2] = rows[3] + rows[axis];
+        planes_[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool DrawList::sees(const Bounds& bounds) const
+{
+    const Vec4 center(bounds.center() - eye, 1);
+    const Vec3 half = bounds.size() / 2.0f;
+    return std::ranges::all_of(
+        planes_, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+}
+
+void DrawList::add(DrawItem item)
+{
+    const Material& material = *item.material;
+    const bool isBlended = material.blend != Material::Blend::Opaque;
+    if (item.mesh->indices.empty() || (isBlended && item.tint.a * material.color().a <= 0))
+        return;
+    if (!camera.replacedProperty.empty() && !material.has(camera.replacedProperty))
+        return;
+
+    const Bounds bounds = item.mesh->bounds().transformed(item.transform);
+    if (material.shader == Shader::Backdrop)
+        item.distance = std::numeric_limits<float>::max();
+    else if (sees(bounds))
+        item.distance = glm::distance(bounds.center(), eye);
+    else
+        return;
+    (isBlended ? blended : opaque).push_back(item);
+}
+
+void DrawList::addShadowOf(DrawItem item)
+{
+    if (!flatten_ || item.material->blend != Material::Blend::Opaque || !camera.replacedProperty.empty())
+        return;
+    item.transform = *flatten_ * item.transform;
+    if (sees(item.mesh->bounds().transformed(item.transform)))
+        shadows.push_back(item);
+}
+
+void DrawList::sort()
+{
+    std::ranges::stable_sort(opaque, {}, &DrawItem::distance);
+    std::ranges::stable_sort(blended, {},
+                             [](const DrawItem& item) { return std::pair(item.material->order, -item.distance); });
+}
+
+}  // namespace pellion

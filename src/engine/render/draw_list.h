@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+#include <array>
+
+namespace pellion {
+
+class Camera;
+
+/// One draw call. What it points at must last until the camera has drawn.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    std::size_t section = 0;
+    const Material* material = nullptr;
+    Mat4 transform{1};
+    Color tint;
+    int layer = 0;
+    float distance = 0;  // filled in by the list
+};
+
+/// Gathers what one camera can see.
+class DrawList {
+public:
+    const Camera& camera;
+    const Vec3 eye;
+    const Vec3 right;
+    const Vec3 up;
+    const Vec3 forward;
+
+    /// For positions relative to the eye.
+    const Mat4 viewProjection;
+
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> shadows;
+    std::vector<DrawItem> blended;
+
+    /// `flatten` lays a shape on the ground as the sun's shadow; without it there are none.
+    DrawList(const Camera& viewer, std::optional<Mat4> flatten);
+
+    /// Leaves out what is empty, clear or out of view.
+    void add(DrawItem item);
+    void addShadowOf(DrawItem item);
+
+    /// Opaque surfaces from near to far, which spares hidden pixels; blended ones from far to near.
+    void sort();
+
+private:
+    bool sees(const Bounds& bounds) const;
+
+    std::array<Vec4, 6> planes_;
+    std::optional<Mat4> flatten_;
+};
+
+}  // namespace pellion

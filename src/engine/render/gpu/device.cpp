@@ -1,0 +1,124 @@
+#include "engine/render/gpu/device.h"
+
+#include <GLES3/gl3.h>
+
+#include <string_view>
+#include <utility>
+
+namespace pellion::gpu {
+namespace {
+
+int contextsOpened = 0;
+int currentContext = 0;  // 0 while there is none
+bool software = false;
+
+void setEnabled(GLenum feature, bool enabled)
+{
+    if (enabled)
+        glEnable(feature);
+    else
+        glDisable(feature);
+}
+
+}  // namespace
+
+void setState(Blend blend, Depth depth, Cull cull)
+{
+    setEnabled(GL_BLEND, blend != Blend::Opaque);
+    if (blend == Blend::Additive)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    setEnabled(GL_DEPTH_TEST, depth != Depth::Off);
+    glDepthMask(depth == Depth::TestAndWrite);
+    setEnabled(GL_CULL_FACE, cull != Cull::None);
+    glFrontFace(cull == Cull::CounterClockwise ? GL_CW : GL_CCW);
+}
+
+void setViewport(Area area)
+{
+    glViewport(area.x, area.y, area.width, area.height);
+}
+
+void setScissor(Area area)
+{
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
+void clearScissor()
+{
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Statistics& statistics()
+{
+    static Statistics counts;
+    return counts;
+}
+
+bool isSoftware()
+{
+    return software;
+}
+
+Handle::Handle(Kind kind) : kind_(kind), context_(currentContext)
+{
+    switch (kind) {
+    case Kind::Texture: glGenTextures(1, &id_); break;
+    case Kind::Buffer: glGenBuffers(1, &id_); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &id_); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &id_); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &id_); break;
+    case Kind::Program: id_ = glCreateProgram(); break;
+    }
+}
+
+Handle::Handle(Handle&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+Handle& Handle::operator=(Handle&& other) noexcept
+{
+    std::swap(kind_, other.kind_);
+    std::swap(id_, other.id_);
+    std::swap(context_, other.context_);
+    return *this;
+}
+
+Handle::~Handle()
+{
+    if (!*this)
+        return;
+    switch (kind_) {
+    case Kind::Texture: glDeleteTextures(1, &id_); break;
+    case Kind::Buffer: glDeleteBuffers(1, &id_); break;
+    case Kind::VertexArray: glDeleteVertexArrays(1, &id_); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &id_); break;
+    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id_); break;
+    case Kind::Program: glDeleteProgram(id_); break;
+    }
+}
+
+Handle::operator bool() const
+{
+    return id_ != 0 && context_ == currentContext;
+}
+
+void contextOpened()
+{
+    currentContext = ++contextsOpened;
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void contextClosed()
+{
+    currentContext = 0;
+}
+
+}  // namespace pellion::gpu

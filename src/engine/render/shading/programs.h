@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/gpu/program.h"
+#include "engine/render/material.h"
+
+namespace pellion::shading {
+
+/// Parts of a shader that are compiled in only where they are needed: a processor that draws pays for both sides of
+/// every branch.
+enum Feature : unsigned {
+    Textured = 1 << 0,
+    EmissionMap = 1 << 1,
+    Glossy = 1 << 2,
+    Rim = 1 << 3,
+    Cutout = 1 << 4,
+    NightLights = 1 << 5,
+    Wet = 1 << 6,
+    Shine = 1 << 7,
+    Stars = 1 << 8,
+};
+
+gpu::Program& program(Shader shader, unsigned features = 0);
+
+/// Runs the program in use over every pixel, at the far plane.
+void coverTarget();
+
+}  // namespace pellion::shading
