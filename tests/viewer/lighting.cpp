@@ -36,16 +36,17 @@ void day()
 
 void evening()
 {
-    const SkyLook sky{hex(0x3A3C94), hex(0xFF8E5E), hex(0xFFD890), {-0.22f, 0.11f, 1}, 3.2f, 0.9f, 0.42f,
-                      hex(0xFFB890), hex(0x9A5C94)};
+    const SkyLook sky{hex(0x3A3C94), hex(0xFF8E5E), hex(0xFFD890), {-0.22f, 0.11f, 1}, 3.2f,
+                      0.9f,          0.42f,         hex(0xFFB890), hex(0x9A5C94)};
     atmosphere() = {hex(0xC8ACC4), hex(0xD8A498), hex(0x70586C), 1, hex(0xFFAC7C), 0.0028f, makeSky(sky)};
 }
 
 void night()
 {
-    const SkyLook sky{hex(0x050A24), hex(0x22346C), hex(0xD0E0FF), {0.3f, 0.33f, 1}, 1.7f, 0.25f, 0.3f,
-                      hex(0x34467C), hex(0x141E44), 1};
-    atmosphere() = {hex(0x6070A8), hex(0x505C8C), hex(0x303450), 1, hex(0x1E2C5C), 0.0045f, makeSky(sky), hex(0xFFCC88)};
+    const SkyLook sky{hex(0x050A24), hex(0x22346C), hex(0xD0E0FF), {0.3f, 0.33f, 1}, 1.7f,
+                      0.25f,         0.3f,          hex(0x34467C), hex(0x141E44),    1};
+    atmosphere() = {hex(0x6070A8), hex(0x505C8C), hex(0x303450), 1,
+                    hex(0x1E2C5C), 0.0045f,       makeSky(sky),  hex(0xFFCC88)};
 }
 
 void fog()
@@ -57,7 +58,8 @@ void fog()
 void rain()
 {
     const SkyLook sky{hex(0x28344C), hex(0x687C94), {}, worldUp, 0, 0, 0.85f, hex(0x64748C), hex(0x303C54)};
-    atmosphere() = {hex(0x9CACC8), hex(0x8490A8), hex(0x4C5464), 1, hex(0x60748C), 0.0065f, makeSky(sky), hex(0xD8B480)};
+    atmosphere() = {hex(0x9CACC8), hex(0x8490A8), hex(0x4C5464), 1,
+                    hex(0x60748C), 0.0065f,       makeSky(sky),  hex(0xD8B480)};
     Material::named("road")->setNumber(property::wetness, 1);
 }
 

@@ -12,7 +12,7 @@ namespace pellion {
 enum class Shader {
     Lit,
     Unlit,
-    Road,      // asphalt, markings, puddles and lamplight, all from the position in the world
+    Road,  // asphalt, markings, puddles and lamplight, all from the position in the world
     Water,
     Backdrop,  // far scenery: tinted by the light, hazed toward the horizon, never lost in fog
     Sky,       // see sky.h
@@ -66,8 +66,7 @@ public:
     /// set, before the model that brings it is loaded: the model then fills in the rest.
     static MaterialPtr named(std::string_view name);
 
-    static MaterialPtr make(Shader shader, Color color = {}, Blend blend = Blend::Opaque,
-                            TexturePtr texture = nullptr);
+    static MaterialPtr make(Shader shader, Color color = {}, Blend blend = Blend::Opaque, TexturePtr texture = nullptr);
 
     /// An unshared material that starts out the same, name included.
     MaterialPtr copy() const;

@@ -76,8 +76,7 @@ bool Model::exists(std::string_view resource)
 
 void Model::releaseUnused()
 {
-    std::erase_if(
-        loadedModels, [](const auto& entry) { return !isInUse(entry.second); });
+    std::erase_if(loadedModels, [](const auto& entry) { return !isInUse(entry.second); });
 }
 
 const Model::Node* Model::node(std::string_view name) const

@@ -10,12 +10,10 @@ namespace pellion {
 
 RenderSystem::RenderSystem() : System({Phase::Effects})
 {
-    scenes().activeSceneChanged.add(
-        *this,
-        [] {
-            Model::releaseUnused();
-            Texture::releaseDecoded();
-        });
+    scenes().activeSceneChanged.add(*this, [] {
+        Model::releaseUnused();
+        Texture::releaseDecoded();
+    });
 }
 
 Atmosphere& RenderSystem::atmosphere()
