@@ -154,6 +154,8 @@ void Texture::upload()
 
 void Texture::bind(int unit)
 {
+    if (beforeUse)
+        beforeUse();
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture_ || edited_)
         upload();

@@ -3,6 +3,7 @@
 #include "engine/render/gpu/device.h"
 #include "engine/render/image.h"
 
+#include <functional>
 #include <memory>
 
 namespace pellion {
@@ -21,6 +22,9 @@ public:
     // Both are read when the texture is uploaded.
     bool repeats = false;
     bool mipmapped = true;
+
+    /// Called whenever the texture is about to be drawn with, so that a moving picture is only made when it shows.
+    std::function<void()> beforeUse;
 
     /// The shared picture "pictures/<resource>.png" (or .jpg) of the data folder; empty when there is none.
     static TexturePtr find(std::string_view resource);
