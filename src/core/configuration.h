@@ -8,7 +8,7 @@ class Fields;
 
 /// An empty link opens nothing.
 struct Links {
-    std::string rateUs;  // the game's store page
+    std::string rateUs;    // the game's store page
     std::string moreApps;  // the publisher's store page
     std::string privacyPolicy;
     std::string storeDetails;  // any game's store page, once its application id is appended
@@ -18,7 +18,7 @@ struct Links {
 
 /// A server without an address is never asked.
 struct Servers {
-    std::string countryLookup;  // answers a POST with JSON that has a "country"
+    std::string countryLookup;   // answers a POST with JSON that has a "country"
     std::string crossPromotion;  // serves this address + applicationId + ".zip"
 
     void fields(Fields& field);

@@ -6,9 +6,7 @@
 
 namespace pellion::ui {
 
-Builder::Builder(SceneObject& object) : object_(object), placed_(object), content_(object), principal_(object)
-{
-}
+Builder::Builder(SceneObject& object) : object_(object), placed_(object), content_(object), principal_(object) {}
 
 void Builder::throwMissing(const std::type_info& type) const
 {

@@ -68,7 +68,10 @@ Builder Builder::secondaryButton(Name name, Words words) const
 
 Builder Builder::videoButton(Name name, Words words) const
 {
-    return secondaryButton(std::move(name), std::move(words)).size(300, 76).color(palette::violet).withIcon(Icon::Video);
+    return secondaryButton(std::move(name), std::move(words))
+        .size(300, 76)
+        .color(palette::violet)
+        .withIcon(Icon::Video);
 }
 
 Builder Builder::iconButton(Name name, Icon icon) const
@@ -213,7 +216,8 @@ Builder Builder::slider(Name name, float minValue, float maxValue) const
 
 Builder Builder::dropdown(Name name, std::vector<std::string> options) const
 {
-    const Builder made = labelledFace(std::move(name), options.empty() ? "" : options.front(), palette::blue, {280, 52});
+    const Builder made =
+        labelledFace(std::move(name), options.empty() ? "" : options.front(), palette::blue, {280, 52});
     made.part("label").stretch({24, 8, 54, 8}).align(anchor::left);
     made.icon("icon", Icon::Down, 26).at(anchor::right, {-20, 0});
 
