@@ -1,0 +1,48 @@
+#include "engine/ui/controls/button.h"
+
+#include "engine/ui/interface_system.h"
+
+namespace pellion::ui {
+
+void Button::onEnable()
+{
+    if (catchesHeldKey)
+        interfaceSystem().heldKeyCatchers.add(*this);
+}
+
+void Button::clicked(const Touch&)
+{
+    onClick.raise();
+}
+
+void Button::pressed(const Touch&)
+{
+    onPress.raise();
+}
+
+void Button::released()
+{
+    onRelease.raise();
+}
+
+bool Button::takesDrag(Vec2) const
+{
+    return draggable;
+}
+
+void Button::dragBegan(const Touch& touch)
+{
+    onDragBegin.raise(touch);
+}
+
+void Button::dragged(const Touch& touch)
+{
+    onDrag.raise(touch);
+}
+
+void Button::dragEnded(const Touch& touch)
+{
+    onDragEnd.raise(touch);
+}
+
+}  // namespace pellion::ui
