@@ -20,6 +20,10 @@ def dye(mesh, cell):
     return mesh.uv(lambda _: ((cell + 0.5) / 8, 0.5))
 
 
+def cell_of(face):
+    return int(face.uvs[0][0] * 8)
+
+
 def glowing(name, colours):
     """An arena material: its skin is its emission too, so the bright cells shine and the dark ones hardly do."""
     texture = png(strip(colours))

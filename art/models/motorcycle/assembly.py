@@ -3,11 +3,13 @@
 import math
 from dataclasses import dataclass, field
 
+from PIL import Image
+
 from figure.clips import Saddle
 from figure.glove import glove, sleeve
 from figure.looks import SUIT
 from figure.posing import turn
-from kit import Material, Mesh, Node, Vector, rod
+from kit import Material, Mesh, Node, Vector, png, rod
 from kit.mesh import rotation_matrix
 
 from .controls import grip_fittings, handlebar
@@ -21,6 +23,8 @@ EYE_FROM_GRIP = Vector((0, 0.325, -0.62))
 EYE_PITCH = 9  # degrees down
 DASH_FROM_GRIP = Vector((0, 0.042, 0.15))
 DASH_PITCH = 32  # degrees
+
+NO_PATTERN = png(Image.new("RGB", (1, 1), "#ffffff"))  # until a skin takes its place
 
 
 @dataclass(frozen=True)
@@ -118,7 +122,7 @@ def assemble(index, design):
     body = design.body + foot_pegs(saddle.peg)
     front_wheel, rear_wheel = design.wheels[0].move(*chassis.front.axle), design.wheels[1].move(*chassis.rear.axle)
 
-    paint = Material(f"bikePaint{index}", design.paint, metallic=0.15, roughness=0.22)
+    paint = Material(f"bikePaint{index}", design.paint, metallic=0.15, roughness=0.22, texture=NO_PATTERN)
     everything = body + design.back_body + steered + front_wheel + rear_wheel
 
     def finished(mesh):

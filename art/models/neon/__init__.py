@@ -1,0 +1,1 @@
+"""The arena's light-trail bikes and their riders."""

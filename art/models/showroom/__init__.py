@@ -1,0 +1,1 @@
+"""The two rooms in which the menus show a bike."""
