@@ -4,6 +4,7 @@
 #include "engine/scene/system.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace pellion {
@@ -34,7 +35,8 @@ public:
 
     /// For the game: asks whoever runs the frames to quit after this one.
     void requestQuit() { quitRequested_ = true; }
-    bool isQuitRequested() const { return quitRequested_; }
+    /// For whoever runs the frames: whether the game has asked since the last call.
+    bool takeQuitRequest() { return std::exchange(quitRequested_, false); }
     /// For whoever runs the frames: tells the behaviours and systems, once, that this is the end.
     void quit();
 

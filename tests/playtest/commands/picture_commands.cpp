@@ -1,0 +1,85 @@
+#include "engine/render/gpu/device.h"
+#include "playtest/command.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+
+namespace pellion {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile99(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) * 99 / 100];
+}
+
+double residentMegabytes()
+{
+    double pages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+void drawAndFinish(Game& game)
+{
+    game.draw();
+    game.window().finish();
+}
+
+void shot(Playtest& playtest, Arguments& arguments)
+{
+    const std::string path = arguments.word();
+    playtest.game().draw();
+    if (!playtest.game().window().readPicture().savePng(path))
+        throw CommandFailure("cannot write " + path);
+}
+
+std::string measure(Playtest& playtest, Arguments& arguments)
+{
+    const long frames = std::max(std::lround(arguments.number() * 60.0), 1L);
+    std::vector<double> frameTimes;
+    std::vector<double> logicTimes;
+    double drawCalls = 0;
+    double triangles = 0;
+
+    // Nothing has been drawn on the way here, so the first picture pays for what a player's earlier ones would have.
+    drawAndFinish(playtest.game());
+
+    const auto began = Clock::now();
+    for (long frame = 0; frame < frames; ++frame) {
+        const auto frameBegan = Clock::now();
+        playtest.step();
+        logicTimes.push_back(millisecondsSince(frameBegan));
+        drawAndFinish(playtest.game());
+        frameTimes.push_back(millisecondsSince(frameBegan));
+        drawCalls += gpu::statistics().drawCalls;
+        triangles += gpu::statistics().triangles;
+    }
+
+    const auto count = static_cast<double>(frames);
+    return fmt::format(
+        R"({{"fps":{:.1f},"frameMsP99":{:.2f},"logicMsP99":{:.3f},"drawCalls":{:.0f},"triangles":{:.0f},"rssMb":{:.1f}}})",
+        1000 * count / millisecondsSince(began), percentile99(frameTimes), percentile99(logicTimes), drawCalls / count,
+        triangles / count, residentMegabytes());
+}
+
+const Command commands[] = {
+    {"shot FILE.png", "Draws the frame", shot},
+    {"measure SECONDS", "Draws every frame, waiting for it to finish; draws and triangles are averages", measure},
+};
+
+}  // namespace
+}  // namespace pellion
