@@ -183,6 +183,14 @@ void Image::paint(DrawList& list, const Brush& inherited, const Box& box) const
             under.texture = nullptr;
             under.softness = 2 * shadow.softness;
             under.radius = std::max(cornerRadius, shadow.softness);
+            if (hollow) {
+                // A frame's shadow is a frame too.
+                under.color = under.endColor = colors::clear;
+                under.rimColor = shadow.color;
+                under.area = area.grown(shadow.softness / 2);
+                under.radius += shadow.softness / 2;
+                under.rimWidth = border.width + shadow.softness;
+            }
             // The middle of the shadow would only be painted over.
             const bool hidden = brush.tint.a * ink.endColor.a >= 1 && glm::length(shadow.offset) <= shadow.softness;
             layers.addShape(brush.moved(shadow.offset), under, !hidden);

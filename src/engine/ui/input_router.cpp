@@ -133,10 +133,15 @@ void InputRouter::pressWithKey(const std::string& key, const Button* only)
     }
 }
 
+bool InputRouter::hasIdleKey() const
+{
+    return std::ranges::any_of(keysDown_, [](const auto& entry) { return !entry.second; });
+}
+
 void InputRouter::catchHeldKeys(Button& button)
 {
     for (const auto& [key, holder] : keysDown_) {
-        if (!holder && hasKey(button, key) && button.answers())
+        if (!holder && button.catchesHeldKey && hasKey(button, key) && button.answers())
             pressWithKey(key, &button);
     }
 }

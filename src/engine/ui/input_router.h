@@ -13,7 +13,9 @@ class InputRouter {
 public:
     void route(const std::vector<input::InputEvent>& events);
 
-    /// Presses the button with those of its keys that are down and hold nothing else.
+    /// Whether a key is down that holds no button.
+    bool hasIdleKey() const;
+    /// Presses the button with such keys, if it is one that catches them.
     void catchHeldKeys(Button& button);
 
     /// Takes every finger and key off the control, without a click.

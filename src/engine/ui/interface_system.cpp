@@ -23,8 +23,10 @@ void InterfaceSystem::run(Phase phase)
 {
     if (phase == Phase::Interface) {
         router.route(input::events());
-        for (const auto& button : heldKeyCatchers.running())
-            router.catchHeldKeys(*button);
+        if (router.hasIdleKey()) {
+            for (const auto& button : buttons.running())
+                router.catchHeldKeys(*button);
+        }
     } else {
         for (const auto& view : scrollViews.running())
             view->advance(Time::step);

@@ -38,7 +38,7 @@ class InterfaceSystem final : public System {
 public:
     Roster<Canvas> canvases;
     Roster<ScrollView> scrollViews;
-    Roster<Button> heldKeyCatchers;
+    Roster<Button> buttons;
     InputRouter router;
 
     InterfaceSystem();

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/window.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
@@ -40,6 +41,22 @@ TEST_F(LayoutTest, TheReferenceAreaFitsEveryShapeOfScreen)
         EXPECT_LT(glm::distance(canvasSize(), units), 0.01f);
         expectBox(canvas_, {Vec2(0), Vec2(pixels)});
     }
+}
+
+TEST_F(LayoutTest, AFloatingCanvasShrinksWithDistanceAndVanishesBehindTheCamera)
+{
+    auto& camera = createObject("camera").add<Camera>();
+    camera.fieldOfView = 90;
+    auto& plate = createObject("plate");
+    plate.add<Rect>().size = {200, 100};
+    auto& canvas = plate.add<Canvas>();
+    canvas.floating = true;
+    canvas.worldCamera = camera;
+
+    plate.setPosition({1, 0, 10});
+    expectBox(plate, {{640, 342}, {712, 378}});
+    plate.setPosition({1, 0, -10});
+    EXPECT_FALSE(isShown("plate"));
 }
 
 TEST_F(LayoutTest, ARowSkipsHiddenChildrenSharesSpareRoomAndCanFitThem)

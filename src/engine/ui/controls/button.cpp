@@ -4,10 +4,9 @@
 
 namespace pellion::ui {
 
-void Button::onEnable()
+void Button::onCreate()
 {
-    if (catchesHeldKey)
-        interfaceSystem().heldKeyCatchers.add(*this);
+    interfaceSystem().buttons.add(*this);
 }
 
 void Button::clicked(const Touch&)

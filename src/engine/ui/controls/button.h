@@ -26,10 +26,10 @@ public:
     Event<const Touch&> onDragEnd;
 
 protected:
-    void onEnable() override;
     void clicked(const Touch& touch) override;
 
 private:
+    void onCreate() override;
     void pressed(const Touch& touch) override;
     void released() override;
     bool takesDrag(Vec2 direction) const override;
