@@ -124,7 +124,7 @@ class Vehicle:
         self._signals(signal, "back")
 
     def _signals(self, outline, side):
-        lit = self._lamp(outline, side, "#e88a14", AMBER, 0.5)
+        lit = self._lamp(outline, side, "#e87a14", "#ff7008", 0.55)
         self._light("rightSignal", lit)
         self._light("leftSignal", lit.mirrored())
 
