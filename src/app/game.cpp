@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "content/build_order.h"
+#include "core/configuration.h"
 #include "engine/base/data_folder.h"
 #include "engine/base/random.h"
 #include "engine/render/renderer.h"
@@ -19,6 +20,8 @@ const WindowOptions& checked(const GameOptions& options, const PersistentFolder&
         throw std::runtime_error("the game's data is missing from " + dataFolder());
     if (saveFolder.isHeldByAnotherCopy())
         throw std::runtime_error("another copy of the game is already running on " + saveFolder.path());
+    if (!options.configFile.empty())
+        loadConfiguration(options.configFile);
     return options.window;
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
+#include "engine/net/links.h"
+#include "engine/net/web_request.h"
 #include "engine/scene/time.h"
+#include "kits/analytics/analytics.h"
 
 #include <cmath>
 
@@ -22,6 +25,8 @@ void remember(std::deque<std::string>& lines, std::string_view line)
 Playtest::Playtest(const GameOptions& options) : game_(options), seed_(options.seed)
 {
     setLogReader([this](std::string_view line) { remember(log, line); });
+    analytics::eventLogged.add(*this, [this](const std::string& name) { remember(events, name); });
+    setLinkOpener([](const std::string& address) { logInfo("Opened the link {}", address); });
     game_.saveFolder().syncToDisk = false;
     world().step();
 }
@@ -35,6 +40,10 @@ void Playtest::step()
 {
     if (hasQuit_)
         throw CommandFailure("the game has quit");
+
+    // Frames here take next to no time, so a server would never be quick enough for them.
+    if (WebRequest::anyPending())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     autopilot.drive();
     world().step();

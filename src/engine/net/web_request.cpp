@@ -5,6 +5,11 @@
 #include <curl/curl.h>
 
 namespace pellion {
+namespace {
+
+std::atomic<int> pending = 0;
+
+}  // namespace
 
 std::string WebResponse::error() const
 {
@@ -28,6 +33,7 @@ WebRequest::WebRequest(Method method, const std::string& address, WebLimits limi
         curl_easy_setopt(exchange_, CURLOPT_POSTFIELDS, "");
 
     curl_multi_add_handle(driver_, exchange_);
+    ++pending;
     worker_ = std::thread([this] { transfer(); });
 }
 
@@ -39,6 +45,11 @@ WebRequest::~WebRequest()
     curl_multi_remove_handle(driver_, exchange_);
     curl_easy_cleanup(exchange_);
     curl_multi_cleanup(driver_);
+}
+
+bool WebRequest::anyPending()
+{
+    return pending > 0;
 }
 
 Routine WebRequest::finished() const
@@ -72,6 +83,7 @@ void WebRequest::transfer()
         response_.body.clear();
     }
     done_ = true;
+    --pending;
 }
 
 std::size_t WebRequest::receive(char* bytes, std::size_t size, std::size_t count, void* request)

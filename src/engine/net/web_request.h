@@ -34,6 +34,9 @@ public:
     WebRequest(Method method, const std::string& address, WebLimits limits = {});
     ~WebRequest();
 
+    /// Whether any request is still waiting, for a tool that runs frames faster than real time.
+    static bool anyPending();
+
     bool isDone() const { return done_; }
     Routine finished() const;
     /// A fault until it is done.
