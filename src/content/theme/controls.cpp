@@ -9,9 +9,11 @@ namespace {
 constexpr float pill = 1000;  // a corner radius that rounds the ends fully
 
 /// The light that falls on the upper half of a face. It is a layer of its own, so the face keeps one plain colour.
-Image& glossOf(const Builder& face)
+void setGloss(const Builder& face, Color light)
 {
-    return *face.object().getAll<Image>().back();
+    Image& gloss = *face.object().getAll<Image>().back();
+    gloss.color = light;
+    gloss.gradient = light.withAlpha(0);
 }
 
 std::string capText(const std::string& key)
@@ -32,8 +34,8 @@ Builder Builder::face(Name name, Color color, Vec2 size) const
     base.shadow = {Color::hex(0x040816, 0.6f), {0, -5}, 2};
 
     auto& gloss = made.add<Image>();
-    gloss.color = Color::hex(0xffffff, 0.26f);
-    gloss.gradient = Color::hex(0xffffff, 0);
+    // White light would turn the dark faces grey.
+    setGloss(made, color == palette::raised ? Color::hex(0x5c8cff, 0.4f) : palette::white.withAlpha(0.24f));
     gloss.border = {palette::white, 2};
     gloss.slant = base.slant;
     gloss.cornerRadius = base.cornerRadius;
@@ -51,8 +53,7 @@ Builder Builder::labelledFace(Name name, Words words, Color color, Vec2 size) co
 Builder Builder::primaryButton(Name name, Words words) const
 {
     const Builder made = labelledFace(std::move(name), std::move(words), palette::amber, {280, 76});
-    glossOf(made).color = Color::hex(0xfff25c, 0.7f);
-    glossOf(made).gradient = Color::hex(0xfff25c, 0);
+    setGloss(made, Color::hex(0xfff25c, 0.7f));
     made.get<Text>().color = palette::ink;
     made.get<Text>().shadow = {};
     made.fontSize(46).add<Button>();
