@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/bounds.h"
+#include "engine/base/bounds.h"
 #include "engine/scene/component.h"
 
 #include <cstdint>
