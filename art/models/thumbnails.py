@@ -15,12 +15,13 @@ THREE_QUARTERS = (9, -116, 0)
 for index, design in enumerate(designs()):
     bike = assemble(index, design).flattened(without=["cockpitArms"])
     low, high = bike.bounds()
-    thumbnail(bike, f"bikes/thumbnails/{index}", (512, 320), (0, 0.61, (low.z + high.z) / 2 + 0.03), 1.52, THREE_QUARTERS)
+    middle = (0, 0.61, (low.z + high.z) / 2 + 0.03)
+    thumbnail(bike, f"bikes/thumbnails/{index}", (512, 320), middle, 1.52, THREE_QUARTERS)
 
 for index, skins in enumerate(BIKE_SKINS):
     for number, colours in enumerate(skins):
         bike = cycle(index, glowing("skin", colours)).flattened()
-        thumbnail(bike, f"BikesTex/Thumbnail/{index}/{number}", (384, 240), (0, 0.58, 0.03), 1.8, THREE_QUARTERS)
+        thumbnail(bike, f"BikesTex/Thumbnail/{index}/{number}", (384, 240), (0, 0.58, 0.03), 1.9, THREE_QUARTERS)
 
 for index, skins in enumerate(RIDER_SKINS):
     for number, colours in enumerate(skins):

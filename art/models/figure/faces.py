@@ -119,7 +119,8 @@ def head(face):
     outline = f"M80 112Q74 46 128 46Q182 46 176 112{jaw}Z"
     ear = f'<ellipse cx="78" cy="120" rx="9" ry="14" fill="{face.skin}" stroke="{INK}"/>'
     shading = f"""<clipPath id="face"><path d="{outline}"/></clipPath>
-        <path clip-path="url(#face)" d="M150 40Q172 90 162 130Q156 164 128 190H190V40Z" fill="#40101c" opacity=".18"/>"""
+        <path clip-path="url(#face)" d="M150 40Q172 90 162 130Q156 164 128 190H190V40Z"
+              fill="#40101c" opacity=".18"/>"""
     nose = '<path d="M131 118L137 137Q130 143 122 139" fill="none" stroke="#40101c" opacity=".55"/>'
     return both_sides(ear) + shape(outline, face.skin) + shading + both_sides(eye_and_brow(face)) + nose
 

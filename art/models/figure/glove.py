@@ -43,12 +43,12 @@ def glove(close_up):
                      [0.02, 0.019, 0.014, 0.01], close_up)
     guard = hull([(-0.036, 0.044, 0.052, 0.030), (-0.028, 0.036, 0.057, 0.045), (-0.012, 0.034, 0.055, 0.047),
                   (-0.004, 0.040, 0.048, 0.040)], square=3, sides=sides, steps=1)
-    parts = [dye(back + thumb, PANEL), dye(guard, DARK), *(_finger(x, size, close_up) for x, size in FINGERS)]
+    parts = [dye(back, MAIN), dye(thumb, PANEL), dye(guard, DARK), *(_finger(x, size, close_up) for x, size in FINGERS)]
     if close_up:
         parts += [dye(sphere((0.009, 0.006, 0.01), (x * 0.92, 0.055 - abs(x) * 0.1, -0.02), 8, 3), LIGHT)
                   for x, _ in FINGERS]
         parts.append(dye(decal(back, [(-0.030, -0.040), (0.036, -0.040), (0.022, -0.082), (-0.008, -0.082)], "top",
-                               0.001), MAIN))
+                               0.001), LIGHT))
     return merge(parts)
 
 

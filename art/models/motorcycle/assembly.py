@@ -20,7 +20,7 @@ from .wheels import Wheel
 
 # The eye and the dials are placed from the grips, so that every cockpit fills the same part of the picture.
 EYE_FROM_GRIP = Vector((0, 0.325, -0.62))
-EYE_PITCH = 9  # degrees down
+EYE_PITCH = 7.5  # degrees down
 DASH_FROM_GRIP = Vector((0, 0.042, 0.15))
 DASH_PITCH = 32  # degrees
 
@@ -135,7 +135,8 @@ def assemble(index, design):
     root.add("backBody", finished(design.back_body))
     root.add("rearWheel", rear_wheel, chassis.rear.axle)
     raked = (-chassis.rake, 0, 0)
-    steering = root.add("steeringAxis", None, chassis.head, raked).add("steering", finished(steered), chassis.head, raked)
+    axis = root.add("steeringAxis", None, chassis.head, raked)
+    steering = axis.add("steering", finished(steered), chassis.head, raked)
     steering.add("frontWheel", front_wheel, chassis.front.axle, raked)
     _add_cockpit_arms(steering, saddle)
     _add_dash(root if design.faired else steering, dash_centre, design.dials,

@@ -23,8 +23,10 @@ def fork(length, upper, lower, yoke, gaiters=False):
     if gaiters:
         ribs = [(0.026 + 0.009 * (i % 2), length * (0.3 + 0.028 * i)) for i in range(11)]
         leg.append(lathe(ribs, 8, at=(LEG_X, 0, 0)).paint(*RUBBER))
-    outline = arc(0.036, -70, 90, 4, (LEG_X, 0)) + arc(0.036, 90, 250, 4, (-LEG_X, 0)) + [(-0.03, -0.068), (0.03, -0.068)]
-    yokes = extrude(outline, 0.024, "y", (0, length, 0), bevel=0.005) + extrude(outline, 0.03, "y", (0, length - 0.2, 0))
+    outline = arc(0.036, -70, 90, 4, (LEG_X, 0)) + arc(0.036, 90, 250, 4, (-LEG_X, 0))
+    outline += [(-0.03, -0.068), (0.03, -0.068)]
+    yokes = extrude(outline, 0.024, "y", (0, length, 0), bevel=0.005)
+    yokes += extrude(outline, 0.03, "y", (0, length - 0.2, 0))
     stem = cylinder(0.032, 0.2, at=(0, length - 0.11, -0.03), sides=8).paint(*BLACK)
     stem_nut = cylinder(0.017, 0.012, at=(0, length + 0.017, -0.034), sides=6).flat().paint(*CHROME)
     caliper = box((0.035, 0.1, 0.05), (0.07, 0.05, -0.105), bevel=0.01).paint(*RED)
@@ -80,10 +82,10 @@ def mirrors(root, at, outline, shell, stalk=BLACK):
 def windscreen(foot, top, half_width, wrap, top_width=0.7):
     """A curved pane from (y, z) at the middle of its foot to (y, z) at its top; its edges `wrap` back."""
     rows = []
-    for up in (i / 4 for i in range(5)):
+    for up in (0, 0.25, 0.5, 0.7, 0.87, 1):
         y, z = Vector(foot).lerp(Vector(top), up)
         width = half_width * (1 + (top_width - 1) * up ** 2)
         rows.append([(width * across, y + 0.08 * up * (1 - up) - 0.05 * up * across ** 4 - 0.03 * across ** 2,
-                      z - wrap * across ** 2 * (1 - 0.6 * up)) for across in (i / 5 - 1 for i in range(11))])
+                      z - wrap * across ** 2 * (1 - 0.6 * up)) for across in (i / 7 - 1 for i in range(15))])
     edge = [row[0] for row in rows[:-1]] + rows[-1] + [row[-1] for row in rows[-2::-1]]
     return grid(rows, facing=(0, 1, 1)).paint(material=GLASS) + tube(edge, 0.004, 4).paint(*BLACK)

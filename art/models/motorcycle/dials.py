@@ -115,8 +115,8 @@ def _pod(dial, half, dials, material):
     x, y, radius = dial
     face = _flat(arc(radius, steps=28), -0.004).paint(material=material)
     face = face.uv(lambda point: ((half + 0.5 + point.x / radius * 0.495) / 2, 0.5 - point.y / radius * 0.495))
-    bezel = lathe([(radius + 0.008, 0.004), (radius + 0.007, -0.01), (radius + 0.002, -0.013), (radius - 0.001, -0.003)],
-                  28, "z", caps=False, smooth=70)
+    bezel = lathe([(radius + 0.008, 0.004), (radius + 0.007, -0.01), (radius + 0.002, -0.013),
+                   (radius - 0.001, -0.003)], 28, "z", caps=False, smooth=70)
     cup = lathe([(radius + 0.007, 0.003), (radius * 0.92, 0.03), (radius * 0.5, 0.05)], 14, "z")
     return (face + bezel.paint(*dials.bezel) + cup.paint(*BLACK)).move(x, y)
 
@@ -140,4 +140,5 @@ def needle(dial, rest_angle, material):
     blade = _flat([(-0.2 * radius, -0.004), (0.86 * radius, -0.0013), (0.86 * radius, 0.0013), (-0.2 * radius, 0.004)],
                   -0.007)
     boss = sphere((0.009, 0.009, 0.003), (0, 0, -0.008), 10, 4)
-    return (_self_lit(blade, "#ff3a1c", material) + _self_lit(boss, "#33363f", material)).rotate(z=rest_angle).move(x, y)
+    pointer = _self_lit(blade, "#ff3a1c", material) + _self_lit(boss, "#33363f", material)
+    return pointer.rotate(z=rest_angle).move(x, y)

@@ -3,7 +3,7 @@
 from kit import Material
 
 TRIM = Material("bikeMatte", roughness=0.5)
-METAL = Material("bikeMetal", metallic=0.7, roughness=0.28)
+METAL = Material("bikeMetal", metallic=0.85, roughness=0.22)
 GLASS = Material("bikeGlass", color="#4f86b855", roughness=0.08, alpha="BLEND", double_sided=True)
 LAMP = Material("bikeLamp", roughness=0.2, emissive="#ffffff")
 PAINT = Material("bikePaint")  # stands for the bike's own paint until the bike is assembled
@@ -19,7 +19,7 @@ LEATHER = ("#96552b", TRIM)
 RED = ("#e0242c", TRIM)
 BLUE = ("#1747c8", TRIM)
 YELLOW = ("#ffcf24", TRIM)
-CHROME = ("#eef2f8", METAL)
+CHROME = ("#d8dee8", METAL)
 ALLOY = ("#aab1bd", METAL)
 GUNMETAL = ("#626876", METAL)
 GOLD = ("#f0b03a", METAL)

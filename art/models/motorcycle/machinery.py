@@ -80,7 +80,8 @@ def silencer(start, tip, radius, finish, flare=1.0, cap=GUNMETAL):
 
 
 def foot_pegs(peg):
-    bracket = rod((0.1, peg[1] + 0.03, min(0.26, max(-0.24, peg[2]))), (peg[0] - 0.05, peg[1], peg[2]), 0.016, 5).paint(*ALLOY)
+    on_frame = (0.1, peg[1] + 0.03, min(0.26, max(-0.24, peg[2])))
+    bracket = rod(on_frame, (peg[0] - 0.05, peg[1], peg[2]), 0.016, 5).paint(*ALLOY)
     return (cylinder(0.014, 0.11, "x", peg, 6).paint(*RUBBER) + bracket).both_sides()
 
 
@@ -101,5 +102,6 @@ def tail_cluster(y, z):
     """A stop lamp with indicators beside it and a number plate below."""
     lamp = box((0.12, 0.04, 0.05), (0, y, z), bevel=0.012).paint(*TAIL_LIGHT)
     hanger = box((0.14, 0.1, 0.012))
-    number_plate = hanger.paint(*BLACK) + decal(hanger, rectangle(-0.06, 0.06, -0.04, 0.04), "back", 0.002).paint(*ALLOY)
+    face = decal(hanger, rectangle(-0.06, 0.06, -0.04, 0.04), "back", 0.002)
+    number_plate = hanger.paint(*BLACK) + face.paint(*ALLOY)
     return lamp + number_plate.rotate(x=25).move(0, y - 0.075, z - 0.02) + indicators(0.125, y - 0.03, z + 0.01)

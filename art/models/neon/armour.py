@@ -23,7 +23,8 @@ def _lynx():
 
 def _juggernaut():
     """Horns, heavy plates and a power pack."""
-    horn = tube(spline([(0.11, 1.72, 0), (0.2, 1.76, 0.02), (0.21, 1.9, 0.06)], 2), [0.038, 0.034, 0.028, 0.018, 0.003], 6)
+    horn = tube(spline([(0.11, 1.72, 0), (0.2, 1.76, 0.02), (0.21, 1.9, 0.06)], 2),
+                [0.038, 0.034, 0.028, 0.018, 0.003], 6)
     pauldron = box((0.17, 0.11, 0.21), bevel=0.03, taper=(0.75, 0.8))
     pauldron = dye(pauldron, MAIN) + dye(box((0.172, 0.016, 0.212), (0, -0.035, 0), bevel=0.006), ACCENT)
     breastplate = dye(box((0.3, 0.2, 0.08), (0, 1.34, 0.12), bevel=0.03, taper=(1.15, 1)), PANEL)

@@ -37,7 +37,7 @@ def _wheel(wheel, spokes):
     half = wheel.width / 2
     section = [(0.28, -half * 0.8), (0.35, -half), (0.405, -half * 0.6), (0.42, 0), (0.405, half * 0.6), (0.35, half),
                (0.28, half * 0.8), (0.28, -half * 0.8)]
-    ring = lathe([(0.275, half * 0.8), (0.29, half * 0.98), (0.325, half * 1.0), (0.33, half * 0.9)], 24, "x", caps=False)
+    ring = torus(0.3, 0.026, "x", (half * 0.87, 0, 0), 24, 4)
     tread = lathe([(0.4215, -0.014), (0.4215, 0.014)], 24, "x", caps=False)
     parts = [dye(lathe(section, 24, "x", caps=False), DARK), dye(ring.both_sides() + tread, ACCENT)]
     if spokes:
@@ -58,7 +58,9 @@ def _core():
                                                                                     (0.19, 0.38, 0), 8, 4), LIGHT)
     bar = rod((0.08, 0.88, 0.5), Vector(SADDLE.grip) + Vector((0.08, 0, -0.02)), 0.02)
     peg = cylinder(0.018, 0.18, "x", SADDLE.peg, 6).move(x=-0.03)
-    return dye(spine, PANEL) + dye(saddle + (bar + peg).both_sides(), DARK) + cell.both_sides()
+    vents = [(LIGHT, "right", [(z, 0.3), (z + 0.018, 0.3), (z + 0.078, 0.5), (z + 0.06, 0.5)]) for z in (0.16, 0.22)]
+    spine = _lit(spine, *vents, *_line((-0.45, 0.42), (-0.3, 0.25), (0.3, 0.24), width=0.02), base=PANEL)
+    return spine + dye(saddle + (bar + peg).both_sides(), DARK) + cell.both_sides()
 
 
 def _struts(depth):
@@ -81,8 +83,8 @@ def _comet():
     """A rounded streamliner with skirted wheels."""
     body = hull([(-0.15, 0.6, 0.8, 0.1), (0.1, 0.5, 0.92, 0.24), (0.5, 0.45, 0.98, 0.28), (0.9, 0.56, 1.02, 0.26),
                  (1.22, 0.58, 0.86, 0.19), (1.38, 0.62, 0.7, 0.05)], square=2.3)
-    tail = hull([(-1.45, 0.68, 0.74, 0.04), (-1.25, 0.6, 0.88, 0.2), (-0.9, 0.58, 0.99, 0.28), (-0.62, 0.54, 0.92, 0.25),
-                 (-0.48, 0.5, 0.74, 0.14)], square=2.3)
+    tail = hull([(-1.45, 0.68, 0.74, 0.04), (-1.25, 0.6, 0.88, 0.2), (-0.9, 0.58, 0.99, 0.28),
+                 (-0.62, 0.54, 0.92, 0.25), (-0.48, 0.5, 0.74, 0.14)], square=2.3)
     fin = _blade([(-0.75, 0.94), (-1.2, 1.2), (-1.38, 1.2), (-1.25, 0.84)], 0.1, 0.025, slice(1, 4), -20)
     return merge([_lit(body, _top_line(0, 0.03), *_line((-0.1, 0.66), (0.5, 0.7), (1.4, 0.66), width=0.035),
                        (LIGHT, "front", [(0.04, 0.74), (0.16, 0.76), (0.17, 0.82), (0.04, 0.79)])),
@@ -94,7 +96,7 @@ def _ram():
     body = hull([(-0.12, 0.62, 0.82, 0.13), (0.1, 0.54, 0.92, 0.26), (0.45, 0.56, 0.9, 0.3), (0.62, 0.72, 1.05, 0.28),
                  (0.9, 0.86, 1.02, 0.22)], square=6, crown=0.12, steps=1, smooth=25)
     thruster = (dye(lathe([(0.07, -1.22), (0.115, -1.12), (0.115, -0.75), (0.05, -0.6)], 8, "z"), MAIN)
-                + dye(cylinder(0.119, 0.04, "z", (0, 0, -1.05), 8) + cylinder(0.119, 0.04, "z", (0, 0, -0.95), 8), ACCENT)
+                + dye(merge(cylinder(0.119, 0.04, "z", (0, 0, z), 8) for z in (-1.05, -0.95)), ACCENT)
                 + dye(sphere((0.06, 0.06, 0.05), (0, 0, -1.22), 8, 4), LIGHT))
     guards = mudguard(FRONT, -20, 75, 0.05, 0.12, 4) + mudguard(REAR, -40, 55, 0.05, 0.12, 4)
     tusks = _blade([(0.3, 0.2), (1.3, 0.2), (1.42, 0.34), (0.3, 0.34)], 0.24, 0.05, slice(1, 4))

@@ -16,7 +16,10 @@ BIKE_SKINS = [
 ]
 
 RIDER_SKINS = [
-    [skin("#1d3260", "#22eaff", "#a8f8ff"), skin("#5a1c1c", "#ff7a1a", "#ffd070"), skin("#7c8498", "#38ff9a", "#b0ffd8")],
-    [skin("#481c5c", "#ff3cc8", "#ffb0ec"), skin("#14484c", "#2effd8", "#c0fff2"), skin("#7c8498", "#ff2e4a", "#ff9aa8")],
-    [skin("#3c4050", "#ffc41e", "#ff8a2a"), skin("#24401c", "#8cff2e", "#e0ff80"), skin("#281c64", "#a06cff", "#48e0ff")],
+    [skin("#1d3260", "#22eaff", "#a8f8ff"), skin("#5a1c1c", "#ff7a1a", "#ffd070"),
+     skin("#7c8498", "#38ff9a", "#b0ffd8")],
+    [skin("#481c5c", "#ff3cc8", "#ffb0ec"), skin("#14484c", "#2effd8", "#c0fff2"),
+     skin("#7c8498", "#ff2e4a", "#ff9aa8")],
+    [skin("#3c4050", "#ffc41e", "#ff8a2a"), skin("#24401c", "#8cff2e", "#e0ff80"),
+     skin("#281c64", "#a06cff", "#48e0ff")],
 ]

@@ -30,7 +30,8 @@ def _skyline():
     parts = [sky.paint(lambda point: "#c02c9c" if point.y < 2 else "#341470" if point.y < 5 else NIGHT)]
     for heading in range(-84, 85, 4):
         width, height = dice.uniform(0.9, 1.4), dice.uniform(1.6, 5.5)
-        tower = [box((width, height, 1), (0, height / 2, 0)).paint(lambda point: mix("#3c1870", "#140c34", point.y / 3))]
+        walls = box((width, height, 1), (0, height / 2, 0))
+        tower = [walls.paint(lambda point: mix("#3c1870", "#140c34", point.y / 3))]
         colour = dice.choice([CYAN, MAGENTA, "#8a6cff"])
         for floor in range(2, int(height / 0.3)):
             if dice.random() < 0.5:
@@ -71,5 +72,6 @@ def _pylon(x, z, height):
 def hangar():
     arches = [_arch(z, colour) for z, colour in ((2.6, CYAN), (5.2, MAGENTA), (8.2, CYAN), (11.5, MAGENTA))]
     pylons = merge(_pylon(4.8 + 0.9 * i, 3.2 - 0.9 * i, 1.6 + 0.5 * i) for i in range(4)).both_sides()
-    glows = halo(1.62, 3.0, CYAN, 0.45).move(y=0.012) + beam((0, 0, 0), 1.5, 1.5, 0.45, CYAN, 0.12).rotate(z=180).move(y=0.1)
+    glows = halo(1.62, 3.0, CYAN, 0.45).move(y=0.012)
+    glows += beam((0, 0, 0), 1.5, 1.5, 0.45, CYAN, 0.12).rotate(z=180).move(y=0.1)
     return stage("neon", merge([_floor(), _skyline(), *arches, pylons, glows]), turntable("#4a5090", "#343870"))

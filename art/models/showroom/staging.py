@@ -12,6 +12,7 @@ NEON = Material("stageNeon", "#5ae6ff", shader="unlit")
 GLOW = Material("stageGlow", shader="unlit", additive=True, double_sided=True)
 
 DECK_HEIGHT, DECK_RADIUS = 0.1, 1.6
+BIKE_HEADING = 118  # degrees: a front three-quarter view before the table has turned
 
 
 class Lamp(NamedTuple):
@@ -61,14 +62,15 @@ def beam(top, top_radius, foot_radius, length, colour, strength):
 def turntable(deck_colour, rim_colour):
     def deck_shade(point):
         """The bike's soft shadow is part of the deck, and turns with it."""
-        return mix(mix(deck_colour, "#000000", 0.85), deck_colour, Vector((point.x / 0.55, point.z / 1.35)).length ** 2)
+        from_wheel_line = Vector((point.x, max(0.0, abs(point.z) - 0.72))).length
+        return mix(mix(deck_colour, "#000000", 0.88), deck_colour, (from_wheel_line / 0.55) ** 1.5)
 
     def band(profile):
         return lathe(profile, 48, caps=False)
 
-    radii = [0, 0.2, 0.35, 0.5, 0.7, 0.9, 1.1, 1.3, 1.46]
-    rings = [[(x, DECK_HEIGHT, z) for x, z in arc(radius, steps=48)] for radius in radii]
-    deck = grid([ring + ring[:1] for ring in rings], facing=(0, 1, 0)).paint(deck_shade, BAKED)
+    # Rows across the disc, rather than rings, follow the long shadow without streaks.
+    rows = [[(x * i / 8, DECK_HEIGHT, z) for i in range(-8, 9)] for x, z in arc(1.49, -90, 90, 28)]
+    deck = grid(rows, facing=(0, 1, 0)).paint(deck_shade, BAKED)
     neon = band([(1.52, 0.09), (1.51, 0.106), (1.47, 0.106), (1.46, 0.09)]).paint(material=NEON)
     rim = band([(DECK_RADIUS + 0.05, 0), (DECK_RADIUS, 0.085), (1.5, DECK_HEIGHT)])
     rim = rim.paint(lambda point: mix("#0c0d12", rim_colour, point.y / DECK_HEIGHT + 0.15), BAKED)
@@ -78,7 +80,7 @@ def turntable(deck_colour, rim_colour):
 
 def stage(name, room, deck):
     root = Node(name, room)
-    root.add("turntable", deck).add("bikeMount", None, (0, DECK_HEIGHT, 0))
-    root.add("riderSpot", None, (1.75, 0, 0.9), (0, 205, 0))
+    root.add("turntable", deck.rotate(y=BIKE_HEADING)).add("bikeMount", None, (0, DECK_HEIGHT, 0), (0, BIKE_HEADING, 0))
+    root.add("riderSpot", None, (2.0, 0, 0.7), (0, 205, 0))
     root.add("camera", None, (0, 1.3, -4.1), (8, 0, 0))
     return root

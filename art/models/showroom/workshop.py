@@ -11,7 +11,7 @@ from .staging import BAKED, NEON, Lamp, beam, halo, lit, stage, turntable
 BACK, FRONT, HALF_WIDTH, HEIGHT = 3.6, -6.0, 7.0, 4.8
 PENDANTS = [(-4.2, 2.75, 2.6), (-1.9, 2.85, 2.3), (1.9, 2.85, 2.3), (4.2, 2.75, 2.6)]
 WINDOWS_X = (-3.1, 3.1)
-STEEL, DARK, RED, TEAL, WOOD = "#b4bcc8", "#2c2e38", "#d8302c", "#1f7f88", "#c8894a"
+STEEL, DARK, RED, SLATE, WOOD = "#b4bcc8", "#2c2e38", "#d8302c", "#46536e", "#c8894a"
 dice = random.Random(4)
 
 
@@ -25,7 +25,7 @@ def _brick_wall(half_length, brick_length=0.5, course=0.2):
     for row in range(round(HEIGHT / course)):
         for column in range(round(2 * half_length / brick_length) + 1):
             x, y = -half_length + (column - row % 2 / 2) * brick_length, row * course
-            colour = shade(TEAL, dice.uniform(0.9, 1.05)) if y < 1.1 else mix("#9a4630", "#c4703f", dice.random())
+            colour = shade(SLATE, dice.uniform(0.9, 1.05)) if y < 1.1 else mix("#9a4630", "#c4703f", dice.random())
             bricks.append(_upright(x, x + brick_length - 0.016, y, y + course - 0.016).paint(colour))
     return merge(bricks) + _upright(-half_length, half_length, 0, HEIGHT, 0.01).paint("#6a4a42")
 
@@ -58,12 +58,12 @@ def _sunset(x):
 
 def _tool_chest(width, height):
     drawers = round(height / 0.16)
-    parts = [box((width, height, 0.5), (0, height / 2 + 0.1, 0), bevel=0.02).paint(RED),
+    parts = [box((width, height, 0.5), (0, height / 2 + 0.1, 0), bevel=0.02).paint("#2a6ad0"),
              box((width + 0.03, 0.03, 0.53), (0, height + 0.11, 0)).paint(DARK),
              cylinder(0.05, 0.04, "x", (width / 2 - 0.08, 0.05, -0.18), 8).both_sides().paint(DARK)]
     for i in range(drawers):
         y = 0.14 + (height - 0.06) * i / drawers
-        parts += [_upright(0.04 - width / 2, width / 2 - 0.04, y, y + 0.012, -0.252).paint("#5a1214"),
+        parts += [_upright(0.04 - width / 2, width / 2 - 0.04, y, y + 0.012, -0.252).paint("#101c40"),
                   box((width * 0.7, 0.02, 0.03), (0, y + 0.09, -0.26)).paint("#e8ecf2")]
     return merge(parts)
 
@@ -98,7 +98,8 @@ def _tyres(count):
 
 
 def _drum(colour):
-    ribs = [(0.28, 0), (0.28, 0.27), (0.295, 0.29), (0.28, 0.31), (0.28, 0.57), (0.295, 0.59), (0.28, 0.61), (0.28, 0.88)]
+    ribs = [(0.28, 0), (0.28, 0.27), (0.295, 0.29), (0.28, 0.31),
+            (0.28, 0.57), (0.295, 0.59), (0.28, 0.61), (0.28, 0.88)]
     return lathe(ribs, 16).paint(colour).paint("#f4ecd8", where=lambda face: 0.32 < face.centre.y < 0.56)
 
 
@@ -143,12 +144,12 @@ def workshop():
         _tool_chest(0.7, 1.2).move(3.75, 0, BACK - 0.4), _shelves().move(-5.5, 0, BACK - 0.3),
         _shelves().move(5.5, 0, BACK - 0.3), _tyres(5).move(4.3, 0, 1.9), _tyres(3).move(3.75, 0, 1.35),
         _drum("#e8b030").move(-4.3, 0, 1.7), _drum("#2a6ad0").move(-3.85, 0, 1.2), _tyres(2).move(-1.1, 0, BACK - 0.5),
-        _drum(RED).move(1.2, 0, BACK - 0.45), _shelved_helmet("#e8b030").move(2.35, 1.02, BACK - 0.45),
-        _shelved_helmet("#2a6ad0").move(2.9, 1.02, BACK - 0.45), _bunting(-4.6, -1.75), _bunting(1.75, 4.6),
+        _drum("#e8b030").move(5.2, 0, 1.2), _shelved_helmet("#e8b030").move(2.35, 1.02, BACK - 0.45),
+        _shelved_helmet(RED).move(2.9, 1.02, BACK - 0.45), _bunting(-4.6, -1.75), _bunting(1.75, 4.6),
         *map(_window_frame, WINDOWS_X)])
     lamps = [Lamp(position, "#ffd9a0", 1.15, 2.0) for position in PENDANTS]
     lamps += [Lamp((0, 3.2, -1.0), "#fff0dc", 1.1, 3.6), Lamp((0, 2.3, 2.9), "#ffb060", 0.7, 1.4)]
-    room = lit(_shell() + furniture, lamps, ambient="#5c5a78")
+    room = lit(_shell() + furniture, lamps, ambient="#6c6884")
     room += merge([*map(_sunset, WINDOWS_X), *map(_pendant, PENDANTS), _sign(),
                    halo(1.62, 2.4, "#ffc880", 0.22).move(y=0.01)])
     return stage("workshop", room, turntable("#9a9ca8", "#5a6070"))
