@@ -1,5 +1,6 @@
 #include "content/build_order.h"
 
+#include "content/managers/persistent_managers.h"
 #include "engine/scene/scene_manager.h"
 
 namespace pellion {
@@ -7,7 +8,7 @@ namespace pellion {
 void addScenesToBuild()
 {
     // The consent screen goes on to the scene that follows it here.
-    scenes().addToBuild({"UserConsent", [](SceneObject&) {}});
+    scenes().addToBuild({"UserConsent", addPersistentManagers});
 }
 
 }  // namespace pellion

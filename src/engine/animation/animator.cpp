@@ -143,6 +143,7 @@ void Animator::enter(int state, float fade)
     }
     if (const auto& keyframes = states_[state].clip.keyframes)
         bindTracks(layer, *keyframes);
+    stateEntered.raise(states_[state].name);
 }
 
 void Animator::bindTracks(Layer& layer, const KeyframeClip& clip)

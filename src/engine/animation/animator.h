@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_id.h"
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 
 #include <map>
@@ -35,6 +36,9 @@ public:
     };
 
     bool unscaled = false;
+
+    /// With the name of the state that a layer has just entered.
+    Event<const std::string&> stateEntered;
 
     void addState(State state);
     void addTransition(Transition transition);

@@ -42,12 +42,12 @@ Path shortestTurnTo(Vec3 to)
     };
 }
 
-Tween& shake(SceneObject& object, Channel channel, Vec3 strength, float duration, float shakesPerSecond)
+Tween& shake(SceneObject& object, Channel channel, Vec3 strength, float duration, float shakesPerSecond, Shake kind)
 {
     const int swings = std::max(2, static_cast<int>(duration * shakesPerSecond));
     std::vector<Vec3> offsets(swings + 1);  // the first and the last stay zero
     for (int i = 1; i < swings; ++i) {
-        const float fade = 1 - static_cast<float>(i - 1) / static_cast<float>(swings);
+        const float fade = kind == Shake::Steady ? 1 : 1 - static_cast<float>(i - 1) / static_cast<float>(swings);
         offsets[i] = normalized(effectsRandom().insideUnitSphere()) * strength * fade;
     }
 
@@ -93,19 +93,19 @@ Tween& tweenSpin(SceneObject& object, Vec3 byDegrees, float duration)
     });
 }
 
-Tween& shakePosition(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond)
+Tween& shakePosition(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond, Shake kind)
 {
-    return shake(object, localPosition, strength, duration, shakesPerSecond);
+    return shake(object, localPosition, strength, duration, shakesPerSecond, kind);
 }
 
-Tween& shakeRotation(SceneObject& object, Vec3 strengthDegrees, float duration, float shakesPerSecond)
+Tween& shakeRotation(SceneObject& object, Vec3 strengthDegrees, float duration, float shakesPerSecond, Shake kind)
 {
-    return shake(object, localRotation, strengthDegrees, duration, shakesPerSecond);
+    return shake(object, localRotation, strengthDegrees, duration, shakesPerSecond, kind);
 }
 
-Tween& shakeScale(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond)
+Tween& shakeScale(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond, Shake kind)
 {
-    return shake(object, scale, strength, duration, shakesPerSecond);
+    return shake(object, scale, strength, duration, shakesPerSecond, kind);
 }
 
 }  // namespace pellion

@@ -16,9 +16,14 @@ Tween& tweenLocalRotation(SceneObject& object, Vec3 toDegrees, float duration);
 /// Turns by these angles about the object's own axes, however far that is.
 Tween& tweenSpin(SceneObject& object, Vec3 byDegrees, float duration);
 
-/// Trembles by up to `strength` about the local pose, dying away and ending where it began.
-Tween& shakePosition(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond = 10);
-Tween& shakeRotation(SceneObject& object, Vec3 strengthDegrees, float duration, float shakesPerSecond = 10);
-Tween& shakeScale(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond = 10);
+enum class Shake { DyingAway, Steady };
+
+/// Trembles by up to `strength` about the local pose, and ends where it began.
+Tween& shakePosition(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond = 10,
+                     Shake kind = Shake::DyingAway);
+Tween& shakeRotation(SceneObject& object, Vec3 strengthDegrees, float duration, float shakesPerSecond = 10,
+                     Shake kind = Shake::DyingAway);
+Tween& shakeScale(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond = 10,
+                  Shake kind = Shake::DyingAway);
 
 }  // namespace pellion

@@ -45,8 +45,10 @@ Json readPart(const Playtest& playtest, const std::string& name)
         return ui::tappableNames();
     if (name == "events")
         return playtest.events;
-    if (const auto reading = readings().find(name); reading != readings().end())
-        return Json::parse(writeJson(reading->second));
+    if (const auto reading = readings().find(name); reading != readings().end()) {
+        const Json fields = Json::parse(writeJson(reading->second));
+        return fields.size() == 1 && fields.contains(name) ? fields.at(name) : fields;
+    }
     throw CommandFailure("there is no reading " + name);
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/storage/named_enum.h"
+
+// Save files hold these as numbers: add new values at the end only. `nameOf(value)` gives a value's name.
+
+namespace pellion {
+
+/// The riding environments.
+PELLION_NAMED_ENUM(CurrentStageype, BEACH, CITY, DESERT, SNOW, SCIFI, NONE)
+
+/// The lighting and weather moods.
+PELLION_NAMED_ENUM(ModeType, SUNNY, EVENING, NIGHT, FOG, RAIN)
+
+PELLION_NAMED_ENUM(WayType, OneWay, TwoWay)
+
+/// The riding modes.
+PELLION_NAMED_ENUM(SelectedMainModeType, CAREER, ENDLESS, TIMETRIAL, DRAGRACE, NONE)
+
+PELLION_NAMED_ENUM(ScoreType, CAREER, TIMETRIAL, ENDLESS, ONEWAY, TWOWAY, NONE)
+
+PELLION_NAMED_ENUM(LevelCompletedResult, COMPLETE, CRASHED, TIMEUP)
+
+PELLION_NAMED_ENUM(GameOverType, TimeUp, Crashed, LevelComplete)
+
+/// The kinds of traffic.
+PELLION_NAMED_ENUM(VEHICLETYPE, BUS, CAR, FIRETRUCK, POLICECAR, SPORTSCAR, TAXI, VAN, PICKUP, GANGSTERCAR, POLICEVAN,
+                   NONE)
+
+PELLION_NAMED_ENUM(PickupToCollect, BADGE, COINS, NOS, HEALTH, NONE)
+
+PELLION_NAMED_ENUM(TriggerParticleType, COIN, BADGE, CHECKPOINT, HEALTH, NOS, NONE)
+
+PELLION_NAMED_ENUM(RewardType, HORN, SIREN, RIDERSKIN, BIKE, BIKESKIN, PATHMODE, ENVIRONMENT, ENGINE, GAMEMODE, NONE)
+
+PELLION_NAMED_ENUM(MissionObjectiveType, FINISHLINE, OVERTAKECARS, DRIVETODISTANCE, WHEELIE, SCORE, HIGHSPEED, NEARMISS,
+                   ONCOMINGNEARMISS, WRONGWAY, COMBO, WHEELIEOVERTAKE, POLICEBADGE, BLOCKEDTRAFFIC, CHASE)
+
+PELLION_NAMED_ENUM(ShadowsToUse, REALTIME, PLANAR)
+
+PELLION_NAMED_ENUM(GraphicsQuality, HIGH, LOW)
+
+PELLION_NAMED_ENUM(Steering, BUTTONS, TILT)
+
+PELLION_NAMED_ENUM(THROTTLE, AUTO, MANUAL)
+
+/// TYPE2 has gear buttons.
+PELLION_NAMED_ENUM(CONTROLLERTYPE, TYPE1, TYPE2)
+
+}  // namespace pellion
