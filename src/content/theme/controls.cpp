@@ -1,6 +1,8 @@
 // The builder's buttons, toggles, sliders and drop-downs.
 #include "content/theme/builder.h"
 
+#include "bike/sound/widget_sounds.h"
+
 #include <map>
 
 namespace pellion::ui {
@@ -14,6 +16,13 @@ void setGloss(const Builder& face, Color light)
     Image& gloss = *face.object().getAll<Image>().back();
     gloss.color = light;
     gloss.gradient = light.withAlpha(0);
+}
+
+Button& addClickingButton(const Builder& widget)
+{
+    auto& button = widget.add<Button>();
+    widget.add<PlayButtonClickSound>();
+    return button;
 }
 
 std::string capText(const std::string& key)
@@ -56,14 +65,14 @@ Builder Builder::primaryButton(Name name, Words words) const
     setGloss(made, Color::hex(0xfff25c, 0.7f));
     made.get<Text>().color = palette::ink;
     made.get<Text>().shadow = {};
-    made.fontSize(46).add<Button>();
+    addClickingButton(made.fontSize(46));
     return made;
 }
 
 Builder Builder::secondaryButton(Name name, Words words) const
 {
     const Builder made = labelledFace(std::move(name), std::move(words), palette::blue, {240, 68});
-    made.add<Button>();
+    addClickingButton(made);
     return made;
 }
 
@@ -79,7 +88,7 @@ Builder Builder::iconButton(Name name, Icon icon) const
 {
     const Builder made = face(std::move(name), palette::blue, {84, 68});
     made.icon("icon", icon).spanning({0.2f, 0.2f}, {0.8f, 0.8f});
-    made.add<Button>().reach = 6;
+    addClickingButton(made).reach = 6;
     return made;
 }
 
@@ -92,7 +101,7 @@ Builder Builder::tileButton(Name name, Picture picture, Words words) const
     }
     made.image("picture", std::move(picture)).spanning({0.08f, 0.28f}, {0.92f, 0.96f});
     made.heading("label", std::move(words)).fontSize(28).spanning({0.07f, 0.05f}, {0.93f, 0.28f});
-    made.add<Button>();
+    addClickingButton(made);
     return made;
 }
 
@@ -113,7 +122,7 @@ Builder Builder::card(Name name, Picture picture, Words words) const
 Builder Builder::cardButton(Name name, Picture picture, Words words) const
 {
     const Builder made = card(std::move(name), std::move(picture), std::move(words));
-    made.add<Button>();
+    addClickingButton(made);
     return made;
 }
 
@@ -152,6 +161,7 @@ Builder Builder::toggle(Name name, bool on) const
     control.reach = 8;
     control.setOn(on);
     control.setMarks(onMark, offMark);
+    made.add<PlaySoundOnToggle>();
     return made;
 }
 
@@ -166,6 +176,7 @@ Builder Builder::asOption(Builder mark) const
 {
     auto& control = add<Toggle>();
     control.setMarks(mark);
+    add<PlayButtonClickSound>();
     if (const auto choices = object_->getInParents<ToggleGroup>())
         control.join(*choices);
     return *this;

@@ -26,6 +26,9 @@ void AudioSource::play()
 
 void AudioSource::playOneShot(AudioClip shot, float shotVolume)
 {
+    const auto isTwin = [&](const Playback& other) { return other.clip == shot && other.time == 0; };
+    if (std::ranges::any_of(oneShots_, isTwin))
+        return;
     if (const auto playback = begin(shot, shotVolume, 0))
         oneShots_.push_back(*playback);
 }

@@ -36,7 +36,7 @@ public:
     /// From the start, or from the time that was set while it stood still.
     /// Does nothing without a clip, when disabled or on a hidden object.
     void play();
-    /// Overlaps whatever else this source is playing.
+    /// Overlaps whatever else this source is playing. Twice in one frame counts once: it would only be louder.
     void playOneShot(AudioClip shot, float shotVolume = 1);
     /// One-shots too.
     void stop();
