@@ -1,0 +1,48 @@
+#include "bike/rig/bike_controller.h"
+#include "bike/sound/listener_volume.h"
+#include "bike/sound/play_count_down_animation_event.h"
+#include "bike/sound/police_sounds.h"
+#include "bike/sound/set_engine_sounds_mixer.h"
+#include "bike/sound/sound_test.h"
+#include "riding/player/mv_player_handler.h"
+#include "riding/run/pellion_game_manager.h"
+
+namespace pellion {
+namespace {
+
+using RideSoundsTest = SoundTest;
+
+TEST_F(RideSoundsTest, ThePoliceRadioWaitsTwentySecondsFromTheLastResume)
+{
+    const AudioSource& radio = *sources_.policeRadioAudioSource;
+    createObject("radio").add<PoliceRadioScript>();
+    stepSeconds(19);
+    PellionGameManager::OnGamePaused.raise(true);
+    stepSeconds(2);
+    EXPECT_FALSE(radio.isPlaying());
+
+    PellionGameManager::OnGamePaused.raise(false);
+    stepSeconds(19.9f);
+    EXPECT_FALSE(radio.isPlaying());
+    stepSeconds(0.2f);
+    EXPECT_TRUE(radio.isPlaying());
+}
+
+TEST_F(RideSoundsTest, OnlyTheBikesUnroutedSourcesJoinTheEngineGroup)
+{
+    SceneObject& bike = createObject("bike");
+    bike.add<SetEngineSoundsMixer>();
+    auto& engine = bike.addChild("engine").add<AudioSource>();
+    auto& horn = bike.add<AudioSource>();
+    engine.spatialBlend = horn.spatialBlend = 1;
+    horn.group = &audio().mixer.group("SFX");
+
+    BikeController::OnUnparented.raise();
+    EXPECT_EQ(engine.group, &audio().mixer.group("BikeEngine"));
+    EXPECT_EQ(engine.spatialBlend, 0);
+    EXPECT_EQ(horn.group, &audio().mixer.group("SFX"));
+    EXPECT_EQ(horn.spatialBlend, 1);
+}
+
+}  // namespace
+}  // namespace pellion
