@@ -1,6 +1,6 @@
 #include "content/build_order.h"
 
-#include "content/managers/persistent_managers.h"
+#include "content/services/consent_screen.h"
 #include "engine/scene/scene_manager.h"
 
 namespace pellion {
@@ -8,7 +8,7 @@ namespace pellion {
 void addScenesToBuild()
 {
     // The consent screen goes on to the scene that follows it here.
-    scenes().addToBuild({"UserConsent", addPersistentManagers});
+    scenes().addToBuild(userConsentScene());
 }
 
 }  // namespace pellion
