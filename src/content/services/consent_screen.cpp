@@ -19,7 +19,7 @@ ui::Builder addTermsPanel(ui::Builder canvas, UserConsentManager& manager)
     panel.paragraph("termsText", "Pellion is free to play, with adverts that you can watch for extra rewards.", 620)
         .color(palette::muted);
     panel.paragraph("question", "May these adverts be personalised for you?", 640).fontSize(28);
-    panel.caption("reassurance", "The game is the same either way, and you can change your answer in Settings.");
+    panel.caption("reassurance", "You can change your answer at any time in Settings.");
 
     if (!GlobalStringsContainer::PRIVACYPOLICYLINK().empty()) {
         auto link = panel.body("privacyLink", "<link=privacy><u>Privacy Policy</u></link>").color(palette::cyan);
