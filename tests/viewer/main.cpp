@@ -12,8 +12,8 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace pellion {
 namespace {
@@ -46,6 +46,17 @@ std::pair<std::string, std::string> parsePair(const std::string& text)
     if (sign == std::string::npos)
         throw Fault("expected NAME=VALUE instead of " + text);
     return {text.substr(0, sign), text.substr(sign + 1)};
+}
+
+/// In milliseconds: the wall clock, and the processor time of this thread and of all, which a busy machine upsets less.
+glm::dvec3 readClocks()
+{
+    const auto read = [](clockid_t clock) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
+    return {read(CLOCK_MONOTONIC), read(CLOCK_THREAD_CPUTIME_ID), read(CLOCK_PROCESS_CPUTIME_ID)};
 }
 
 /// Averages blocks of pixels, and undoes the multiplication by alpha.
@@ -96,18 +107,24 @@ public:
         if (!shrink(window.readPicture(true), samples_).savePng(output_))
             throw Fault("cannot write " + output_);
         fmt::print("{}: {} triangles in {} draws\n", output_, gpu::statistics().triangles, gpu::statistics().drawCalls);
+        if (timedFrames_ > 0)
+            time(window);
+    }
 
-        const auto start = std::chrono::steady_clock::now();
+private:
+    void time(Window& window) const
+    {
+        window.finish();
+        const glm::dvec3 start = readClocks();
         for (int frame = 0; frame < timedFrames_; ++frame) {
             drawFrame(window);
             window.finish();
         }
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        if (timedFrames_ > 0)
-            fmt::print("{:.1f} ms per picture\n", spent.count() / timedFrames_);
+        const glm::dvec3 each = (readClocks() - start) / double(timedFrames_);
+        fmt::print("{:.1f} ms per picture; processor time {:.1f} ms on this thread, {:.1f} ms on others\n", each.x,
+                   each.y, each.z - each.y);
     }
 
-private:
     void place(const std::string& resource)
     {
         model_ = Model::load(resource);

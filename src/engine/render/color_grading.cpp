@@ -2,18 +2,27 @@
 
 namespace pellion {
 
-Mat4 Grade::matrix() const
+Vec3 Grade::gain() const
 {
-    const Vec3 luminance(0.299f, 0.587f, 0.114f);
-    const Vec3 gain = tint.rgb() * (Vec3(1) - lift.rgb()) * brightness;
+    return tint.rgb() * (Vec3(1) - lift.rgb()) * brightness * contrast;
+}
 
-    Mat4 result(1);
-    for (int channel = 0; channel < 3; ++channel) {
-        const Vec3 saturated = lerpUnclamped(Vec3(luminance[channel]), Vec3(result[channel]), saturation);
-        result[channel] = Vec4(saturated * contrast * gain, 0);
-    }
-    result[3] = Vec4(gain * (1 - contrast) / 2.0f + lift.rgb(), 1);
-    return result;
+Vec3 Grade::black() const
+{
+    return lift.rgb() + (1 - contrast) / 2;
+}
+
+Vec3 Grade::apply(Vec3 color) const
+{
+    const Vec3 gained = color * gain();
+    const Vec3 grey(glm::dot(gained, Vec3(0.299f, 0.587f, 0.114f)));
+    return lerpUnclamped(grey, gained, saturation) + black();
+}
+
+Grade Grade::then(const Grade& other) const
+{
+    return {brightness * other.brightness, contrast * other.contrast, saturation * other.saturation, tint * other.tint,
+            lift + other.lift};
 }
 
 }  // namespace pellion

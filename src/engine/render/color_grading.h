@@ -12,8 +12,13 @@ struct Grade {
     Color tint;                  // multiplies the picture
     Color lift = colors::black;  // what black turns into
 
-    /// Takes (r, g, b, 1) to the graded colour.
-    Mat4 matrix() const;
+    // A colour is multiplied by the gain, then saturated, and then the black is added.
+    Vec3 gain() const;
+    Vec3 black() const;
+    Vec3 apply(Vec3 color) const;
+
+    /// Nearly the same as this grade followed by the other.
+    Grade then(const Grade& other) const;
 };
 
 /// Grades all that the camera on its object draws. Several apply one after the other.

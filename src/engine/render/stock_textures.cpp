@@ -87,6 +87,7 @@ Texture& noiseTexture()
 {
     static const TexturePtr texture = Texture::fromImage(paintNoise());
     texture->repeats = true;
+    texture->mipmapped = false;
     return *texture;
 }
 

@@ -146,7 +146,9 @@ void Texture::upload()
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    // Blending between two levels makes a processor's every look-up half as dear again.
+    const GLint levels = gpu::isSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? levels : GL_LINEAR);
     if (mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     edited_ = false;

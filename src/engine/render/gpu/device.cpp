@@ -51,6 +51,11 @@ void clearScissor()
     glDisable(GL_SCISSOR_TEST);
 }
 
+void flush()
+{
+    glFlush();
+}
+
 Statistics& statistics()
 {
     static Statistics counts;

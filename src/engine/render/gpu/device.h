@@ -28,6 +28,9 @@ void setViewport(Area area);
 void setScissor(Area area);
 void clearScissor();
 
+/// Has the driver start on what was drawn so far.
+void flush();
+
 /// What has been drawn since the current picture began.
 Statistics& statistics();
 

@@ -4,22 +4,26 @@
 ///
 /// Positions are relative to the eye, which keeps them exact far down an endless road. Colours arrive as the screen
 /// shows them; squaring turns them into amounts of light, and a square root turns them back.
+///
+/// When a processor draws, reading one number of a uniform in a fragment shader costs as much as ten sums, while a
+/// flat input is nearly free. So vertex shaders read the uniforms, do what they can, and hand on the rest.
 namespace pellion::glsl {
 
-extern const char* const meshVertex;
-extern const char* const screenVertex;
+struct Source {
+    const char* passed;  // from the vertex to the fragment shader, declared with PASS
+    const char* vertex;
+    const char* fragment;
+};
 
-/// Goes in front of every fragment shader.
-extern const char* const fragmentPrelude;
+/// Goes in front of every other.
+extern const Source prelude;
 
-extern const char* const lit;
-extern const char* const unlit;
-extern const char* const road;
-extern const char* const water;
-extern const char* const backdrop;
-extern const char* const sky;
-extern const char* const flat;
-extern const char* const blur;
-extern const char* const copy;
+extern const Source surface;
+extern const Source road;
+extern const Source water;
+extern const Source sky;
+extern const Source flat;
+extern const Source blur;
+extern const Source copy;
 
 }  // namespace pellion::glsl

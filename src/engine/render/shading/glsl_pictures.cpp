@@ -1,41 +1,43 @@
 #include "engine/render/shading/glsl.h"
 
 namespace pellion::glsl {
+namespace {
 
-const char* const screenVertex = R"(
-layout(location = 0) in vec2 aCorner;
-uniform mat4 uUnproject;
-uniform float uFlip;
-out vec3 vLook;
-out vec2 vUv;
-
-void main()
-{
-    vLook = (uUnproject * vec4(aCorner, 0.0, 1.0)).xyz;
-    vUv = aCorner * vec2(0.5, 0.5 * uFlip) + 0.5;
-    gl_Position = vec4(aCorner, 1.0, 1.0);
-}
+constexpr const char* passed = R"(
+PASS vec2 vUv;
+flat PASS vec2 cStep;
+flat PASS vec4 cColor;
 )";
 
-const char* const blur = R"(
-in vec2 vUv;
+constexpr const char* vertex = R"(
+uniform float uFlip;
 uniform vec2 uStep;
 
 void main()
 {
-    fragment = texture(uTexture, vUv) * 0.34;
-    fragment += (texture(uTexture, vUv - uStep) + texture(uTexture, vUv + uStep)) * 0.24;
-    fragment += (texture(uTexture, vUv - uStep * 2.0) + texture(uTexture, vUv + uStep * 2.0)) * 0.09;
+    gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+    vUv = aPosition.xy * vec2(0.5, 0.5 * uFlip) + 0.5;
+    cStep = uStep;
+    cColor = uColor;
 }
 )";
 
-const char* const copy = R"(
-in vec2 vUv;
+}  // namespace
 
+const Source blur = {passed, vertex, R"(
 void main()
 {
-    fragment = texture(uTexture, vUv) * uColor;
+    fragment = texture(uTexture, vUv) * 0.34;
+    fragment += (texture(uTexture, vUv - cStep) + texture(uTexture, vUv + cStep)) * 0.24;
+    fragment += (texture(uTexture, vUv - cStep * 2.0) + texture(uTexture, vUv + cStep * 2.0)) * 0.09;
 }
-)";
+)"};
+
+const Source copy = {passed, vertex, R"(
+void main()
+{
+    fragment = texture(uTexture, vUv) * cColor;
+}
+)"};
 
 }  // namespace pellion::glsl

@@ -2,243 +2,175 @@
 
 namespace pellion::glsl {
 
-const char* const meshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform mat4 uModel;
+const Source surface = {.passed = R"(
+PASS vec4 vShade;
+PASS float vFog;
+#if defined(TEXTURED) || defined(EMISSION_MAP) || defined(SHINE)
+PASS vec2 vUv;
+#endif
+#ifdef EMISSION_MAP
+flat PASS vec3 cEmission;
+#endif
+#ifdef GLOSSY
+PASS vec4 vBounce;  // the mirrored look; how sharp the mirror is
+PASS vec3 vMirroredSky;
+PASS vec3 vGlint;
+flat PASS vec3 cToSun;
+#endif
+)",
+
+                        .vertex = R"(
 uniform mat4 uNormalMatrix;
 uniform vec4 uUvTransform;
-out vec3 vPosition;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-
-void main()
-{
-    vPosition = (uModel * vec4(aPosition, 1.0)).xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(vPosition, 1.0);
-#ifdef BEYOND_FAR_PLANE
-    gl_Position.z = min(gl_Position.z, gl_Position.w * 0.999999);
-#endif
-}
-)";
-
-const char* const fragmentPrelude = R"(
-uniform vec3 uEye;
-uniform float uTime;
-uniform vec3 uToSun;
-uniform vec3 uSunlight;
-uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform vec3 uReflectedZenith;
-uniform vec3 uReflectedHorizon;
-uniform vec4 uSpotPosition;   // w: 1 / range
-uniform vec4 uSpotDirection;  // w: cosine of the cone's half angle
-uniform vec3 uSpotlight;
-uniform vec3 uLamplight;
-uniform vec4 uFog;            // colour, density
-uniform mat4 uGrade;
-uniform float uSolid;         // 0 for a surface that only adds light
-uniform float uLeastAlpha;    // 1 for an opaque surface
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-out vec4 fragment;
-
-const float lampSpacing = 50.0;
-const float lampHeight = 8.5;
-const vec2 lampX = vec2(5.2, -5.2);
-const vec2 lampZ = vec2(0.0, 25.0);
-
-float saturate(float value)
-{
-    return clamp(value, 0.0, 1.0);
-}
-
-// A little stronger from one side, so that shapes still read when there is no sun.
-vec3 ambientLight(vec3 normal)
-{
-    vec3 light = mix(uAmbientEquator, normal.y > 0.0 ? uAmbientSky : uAmbientGround, abs(normal.y));
-    return light * (1.0 - 0.12 * normal.x - 0.2 * normal.z);
-}
-
-// How far along the road the nearest street lamp of the right and of the left row is.
-vec2 lampOffsets(float z)
-{
-    return (fract((z - lampZ) / lampSpacing + 0.5) - 0.5) * lampSpacing;
-}
-
-vec3 nightLights(vec3 position, vec3 normal)
-{
-    vec3 world = position + uEye;
-    vec2 across = (world.x - lampX) / 11.0;
-    vec2 along = lampOffsets(world.z) / 17.0;
-    vec2 pools = max(1.0 - across * across - along * along, 0.0);
-    float lamps = dot(pools, pools) * saturate(1.0 - world.y / lampHeight) * (0.65 + 0.35 * normal.y);
-
-    vec3 fromSpot = position - uSpotPosition.xyz;
-    float reach = length(fromSpot) + 0.001;
-    fromSpot /= reach;
-    float cone = saturate((dot(fromSpot, uSpotDirection.xyz) - uSpotDirection.w) / (1.0 - uSpotDirection.w));
-    float spot = cone * cone * saturate(1.0 - reach * uSpotPosition.w) / (5.0 + 0.012 * reach * reach);
-    return uLamplight * lamps + uSpotlight * spot * saturate(0.6 - 0.4 * dot(fromSpot, normal));
-}
-
-vec3 reflectedSky(float up)
-{
-    float low = 1.0 - saturate(up);
-    return mix(uReflectedZenith, uReflectedHorizon, low * low * low);
-}
-
-float grazing(float facing)
-{
-    float edge = 1.0 - saturate(facing);
-    edge *= edge;
-    return edge * edge;
-}
-
-// A cheap stand-in for pow(alignment, sharpness).
-float highlight(float alignment, float sharpness)
-{
-    float lobe = saturate(1.0 - (1.0 - alignment) * sharpness * 0.25);
-    lobe *= lobe;
-    return lobe * lobe;
-}
-
-// Bright colours roll off instead of clipping.
-vec3 shown(vec3 light)
-{
-    vec3 color = min(sqrt(light), 1.25);
-    vec3 over = max(color - 0.75, 0.0);
-    return color - over * over;
-}
-
-float visibility(float reach)
-{
-    return exp2(-reach * uFog.a);
-}
-
-// The fog is a low layer, so the steeper a look, the less of it lies in the way.
-float skyVisibility(float up)
-{
-    return visibility(11.0 / max(up, 0.0001));
-}
-
-void finish(vec3 color, float alpha, float visible)
-{
-    alpha = max(alpha, uLeastAlpha);
-    color = mix(uFog.rgb * uSolid, color, visible);
-    fragment = vec4((uGrade * vec4(color, uSolid)).rgb * alpha, alpha);
-}
-
-vec4 texel(vec2 uv)
-{
-#ifdef TEXTURED
-    vec4 weighted = texture(uTexture, uv);
-    return vec4(weighted.rgb / max(weighted.a, 0.004), weighted.a);
-#else
-    return vec4(1.0);
-#endif
-}
-)";
-
-const char* const lit = R"(
-in vec3 vPosition;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec2 uFaceSigns;
 uniform vec3 uEmission;
-uniform sampler2D uEmissionMap;
+uniform vec2 uSides;  // 1 when double-sided; 1 when opaque
 uniform vec2 uGloss;  // shininess, metallic
 uniform vec3 uSpecular;
-uniform vec4 uRim;    // colour, power
-uniform float uCutoff;
+uniform vec4 uRim;  // colour, power
 
-void main()
+vec3 squared(vec3 color)
 {
-    vec4 paint = vColor * texel(vUv);
-    float alpha = paint.a * uColor.a;
-#ifdef CUTOUT
-    if (alpha < uCutoff) discard;
-    alpha = 1.0;
-#endif
-    vec3 albedo = paint.rgb * uColor.rgb;
-    albedo *= albedo;
+    return color * color;
+}
 
-    vec3 normal = normalize(vNormal) * (gl_FrontFacing ? uFaceSigns.x : uFaceSigns.y);
-    float reach = length(vPosition);
-    float sunward = saturate(dot(normal, uToSun) * 0.9 + 0.1);
-    vec3 light = ambientLight(normal) + uSunlight * sunward;
+vec3 litColor(vec3 albedo, vec3 position)
+{
+    vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
+    normal *= dot(normal, position) * uSides.x > 0.0 ? -1.0 : 1.0;
+
+    // A little stronger from one side, so that shapes still read when there is no sun.
+    vec3 light = mix(uAmbientEquator, normal.y > 0.0 ? uAmbientSky : uAmbientGround, abs(normal.y));
+    light *= 1.0 - 0.12 * normal.x - 0.2 * normal.z;
+    vec3 sunlight = uSunlight * saturate(dot(normal, uToSun) * 0.9 + 0.1);
+    light += sunlight;
 #ifdef NIGHT_LIGHTS
-    light += nightLights(vPosition, normal);
+    vec3 world = position + uEye;
+    light += uLamplight * lampPools(world.xz) * saturate(1.0 - world.y / lampHeight) * (0.55 + 0.3 * normal.y);
+    vec3 fromSpot = position - uSpotPosition.xyz;
+    float towardSpot = 0.5 - 0.4 * dot(uSpotBeam.xyz, normal);
+    light += uSpotlight * spotBeam(fromSpot, uSpotBeam, uSpotPosition.w) * towardSpot;
 #endif
     vec3 color = albedo * light;
 
 #ifdef GLOSSY
-    vec3 look = vPosition / reach;
+    vec3 look = normalize(position);
     float facing = -dot(look, normal);
-    vec3 bounce = look + 2.0 * facing * normal;
     float gloss = uGloss.x * uGloss.x;
-    float aboveHorizon = saturate(0.5 + bounce.y * (1.0 + 14.0 * gloss * gloss));
-    vec3 surroundings = mix(uAmbientGround * 0.45, reflectedSky(bounce.y), aboveHorizon);
+    vBounce = vec4(look + 2.0 * facing * normal, gloss * gloss);
+
     // A clear coat takes on some of the paint's hue, which keeps colours saturated.
-    vec3 coat = (0.025 + 0.2 * albedo + 0.4 * grazing(facing)) * gloss;
-    vec3 mirrored = surroundings * (coat + albedo * uGloss.y * 0.8);
-    float glint = highlight(dot(bounce, uToSun), 4.0 + 90.0 * gloss * gloss) * gloss;
-    mirrored += uSunlight * glint * sunward * mix(vec3(0.9), albedo * 2.0 + 0.3, uGloss.y);
-    color = color * (1.0 - 0.65 * uGloss.y) + mirrored * uSpecular;
-    alpha = min(alpha * (1.0 + 2.0 * mirrored.g), 1.0);
-#ifdef RIM
-    color += uRim.rgb * uRim.rgb * pow(max(1.0 - abs(facing), 0.001), uRim.a);
-#endif
-#endif
+    vec3 coat = (0.03 + 0.25 * albedo + 0.3 * grazing(facing)) * gloss;
+    vec3 reflectance = (coat + albedo * uGloss.y * 0.8) * uSpecular;
+    vec3 ground = uAmbientGround * 0.45;
+    color = color * (1.0 - 0.65 * uGloss.y) + ground * reflectance;
+    vMirroredSky = max(skyGradient(uReflectedZenith, uReflectedHorizon, vBounce.y) - ground, 0.0) * reflectance;
 
-#ifdef EMISSION_MAP
-    vec3 emission = uEmission * texture(uEmissionMap, vUv).rgb;
-#else
-    vec3 emission = uEmission * paint.rgb;
+    // Without a sun, the brightest part of the sky still leaves a sheen.
+    vGlint = (sunlight + uAmbientSky * 0.3) * gloss * mix(vec3(0.9), albedo * 2.0 + 0.3, uGloss.y) * uSpecular;
+    cToSun = uToSun;
+    color += squared(uRim.rgb) * pow(max(1.0 - abs(facing), 0.001), uRim.a);
 #endif
-    // Lamps and windows carry further through fog than what they light.
-    float piercing = 1.0 - 0.55 * saturate(max(emission.r, emission.b));
-    finish(shown(color + emission * emission), alpha, visibility(reach * piercing));
+    return color;
 }
-)";
 
-const char* const unlit = R"(
-in vec3 vPosition;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec3 uEmission;
+void main()
+{
+    vec3 position = placeVertex();
+    vFog = gl_Position.w * uFogDensity;
+#if defined(TEXTURED) || defined(EMISSION_MAP) || defined(SHINE)
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#ifdef EMISSION_MAP
+    cEmission = uEmission * uGain;
+    vec3 emission = vec3(0.0);
+#else
+    vec3 emission = uEmission * aColor.rgb;
+#endif
+    vec3 albedo = aColor.rgb * uColor.rgb;
+
+#if defined(UNLIT)
+    vec3 color = max(albedo, emission);
+#elif defined(BACKDROP)
+    vec3 light = min(uAmbientSky + uSunlight * 0.55, 1.0);
+    vec3 color = sqrt(mix(squared(albedo) * light, uReflectedHorizon, 0.14) + squared(emission));
+    vFog = (normalize(position).y * 1.6 + 0.006) / max(fogHeight * uFogDensity, 1e-6);
+    gl_Position.z = min(gl_Position.z, gl_Position.w * 0.999999);
+#else
+    vec3 color = sqrt(litColor(squared(albedo), position) + squared(emission));
+    // Lamps carry further through fog than what they light.
+    vFog *= 1.0 - 0.55 * saturate(max(emission.r, emission.b));
+#endif
+    vShade = vec4(color * uGain, max(aColor.a * uColor.a, uSides.y));
+}
+)",
+
+                        .fragment = R"(
+uniform sampler2D uEmissionMap;
 uniform float uCutoff;
 uniform float uShine;
 
 void main()
 {
-    vec4 paint = vColor * texel(vUv);
-    vec4 color = paint * vec4(max(uColor.rgb, uEmission), uColor.a);
+#ifdef TEXTURED
+    vec4 paint = texture(uTexture, vUv);
+#else
+    vec4 paint = vec4(1.0);
+#endif
 #ifdef CUTOUT
-    if (color.a < uCutoff) discard;
-    color.a = 1.0;
+    if (paint.a < uCutoff) discard;
+    paint /= paint.a;
+#endif
+    vec3 color = vShade.rgb * paint.rgb;
+    float alpha = vShade.a;
+    float fog = vFog;
+
+#if defined(GLOSSY) || defined(EMISSION_MAP)
+    color *= color;
+#ifdef GLOSSY
+    vec3 bounce = normalize(vBounce.xyz);
+    vec3 mirrored = vMirroredSky * saturate(0.5 + bounce.y * (1.0 + 14.0 * vBounce.w));
+    // Metal takes the colour of its texture; a glint does not.
+    mirrored = mirrored * (0.25 + 0.75 * paint.rgb) + vGlint * highlight(dot(bounce, cToSun), 4.0 + 90.0 * vBounce.w);
+    color += mirrored * paint.a;
+    alpha = min(alpha * (1.0 + 2.0 * mirrored.g), 1.0);
+#endif
+#ifdef EMISSION_MAP
+    vec3 emission = cEmission * texture(uEmissionMap, vUv).rgb;
+    color += emission * emission;
+    fog *= 1.0 - 0.55 * saturate(max(emission.r, emission.b));
+#endif
+    color = sqrt(max(color, 0.0));
+#endif
+
+#if defined(BACKDROP)
+    fog = 1.0 / max(fog, 0.001);
+#elif !defined(UNLIT)
+    color = rolledOff(color);
 #endif
 #ifdef SHINE
-    color.rgb += saturate(1.0 - 8.0 * abs(vUv.x + 0.2 * vUv.y - mix(-0.15, 1.35, uShine)));
+    color += paint.a * saturate(1.0 - 8.0 * abs(vUv.x + 0.2 * vUv.y - mix(-0.15, 1.35, uShine)));
 #endif
-    finish(color.rgb, color.a, visibility(length(vPosition)));
+    finish(color, paint.a, alpha, exp2(-fog));
 }
-)";
+)"};
 
-const char* const flat = R"(
+const Source flat = {.passed = "flat PASS vec4 cColor;",
+
+                     .vertex = R"(
 void main()
 {
-    fragment = vec4(uColor.rgb * uColor.a, uColor.a);
+    placeVertex();
+    cColor = vec4(uColor.rgb * uColor.a, uColor.a);
 }
-)";
+)",
+
+                     .fragment = R"(
+void main()
+{
+    fragment = cColor;
+}
+)"};
 
 }  // namespace pellion::glsl

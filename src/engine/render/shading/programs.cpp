@@ -9,38 +9,36 @@ namespace pellion::shading {
 namespace {
 
 /// In the order of `Feature`.
-constexpr std::array featureNames = {"TEXTURED",     "EMISSION_MAP", "GLOSSY", "RIM",  "CUTOUT",
+constexpr std::array featureNames = {"TEXTURED",     "EMISSION_MAP", "GLOSSY", "CUTOUT",
                                      "NIGHT_LIGHTS", "WET",          "SHINE",  "STARS"};
 
-struct Sources {
-    std::string vertex;
-    const char* fragment;
-};
-
-Sources sourcesOf(Shader shader)
+const glsl::Source& sourceOf(Shader shader)
 {
     switch (shader) {
-    case Shader::Lit: return {glsl::meshVertex, glsl::lit};
-    case Shader::Unlit: return {glsl::meshVertex, glsl::unlit};
-    case Shader::Road: return {glsl::meshVertex, glsl::road};
-    case Shader::Water: return {glsl::meshVertex, glsl::water};
-    case Shader::Backdrop: return {std::string("#define BEYOND_FAR_PLANE\n") + glsl::meshVertex, glsl::backdrop};
-    case Shader::Sky: return {glsl::screenVertex, glsl::sky};
-    case Shader::Glow: return {glsl::meshVertex, glsl::flat};
-    case Shader::Blur: return {glsl::screenVertex, glsl::blur};
-    case Shader::Copy: break;
+    case Shader::Road: return glsl::road;
+    case Shader::Water: return glsl::water;
+    case Shader::Sky: return glsl::sky;
+    case Shader::Glow: return glsl::flat;
+    case Shader::Blur: return glsl::blur;
+    case Shader::Copy: return glsl::copy;
+    default: return glsl::surface;
     }
-    return {glsl::screenVertex, glsl::copy};
 }
 
 gpu::Program assemble(Shader shader, unsigned features)
 {
     std::string defines;
+    if (shader == Shader::Unlit)
+        defines = "#define UNLIT\n";
+    else if (shader == Shader::Backdrop)
+        defines = "#define BACKDROP\n";
     for (std::size_t bit = 0; bit < featureNames.size(); ++bit)
         if (features & (1u << bit))
             defines += std::string("#define ") + featureNames[bit] + "\n";
-    const Sources sources = sourcesOf(shader);
-    return {sources.vertex, defines + glsl::fragmentPrelude + sources.fragment};
+    const glsl::Source& source = sourceOf(shader);
+    const std::string shared = defines + glsl::prelude.passed + source.passed;
+    return {"#define PASS out\n" + shared + glsl::prelude.vertex + source.vertex,
+            "#define PASS in\n" + shared + glsl::prelude.fragment + source.fragment};
 }
 
 }  // namespace

@@ -11,12 +11,11 @@ enum Feature : unsigned {
     Textured = 1 << 0,
     EmissionMap = 1 << 1,
     Glossy = 1 << 2,
-    Rim = 1 << 3,
-    Cutout = 1 << 4,
-    NightLights = 1 << 5,
-    Wet = 1 << 6,
-    Shine = 1 << 7,
-    Stars = 1 << 8,
+    Cutout = 1 << 3,
+    NightLights = 1 << 4,
+    Wet = 1 << 5,
+    Shine = 1 << 6,
+    Stars = 1 << 7,
 };
 
 gpu::Program& program(Shader shader, unsigned features = 0);

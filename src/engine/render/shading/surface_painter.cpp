@@ -1,7 +1,6 @@
 #include "engine/render/shading/surface_painter.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/color_grading.h"
 #include "engine/render/light.h"
 #include "engine/render/shading/programs.h"
 #include "engine/render/sky.h"
@@ -16,6 +15,8 @@ constexpr float patternLength = 400;  // metres along z after which road and wat
 constexpr double patternSeconds = 3600;
 constexpr float leastVisibleGloss = 0.3f;
 constexpr float log2OfE = 1.442695f;
+constexpr int trianglesPerFlush = 9000;
+constexpr Vec3 brightestSky(-0.42f, 0.8f, -0.42f);
 constexpr Color defaultAsphalt{0.33f, 0.335f, 0.37f};
 
 Vec3 amountOfLight(Color color)
@@ -43,7 +44,8 @@ void setSurface(gpu::Program& program, const Material& material, unsigned featur
     if (features & Glossy) {
         program.set("uGloss", Vec2(material.number(property::shininess), material.number(property::metallic)));
         program.set("uSpecular", amountOfLight(material.color(property::specularColor)));
-        program.set("uRim", Vec4(material.color(property::rimColor).rgb(), material.number(property::rimPower, 3)));
+        program.set("uRim", Vec4(material.color(property::rimColor, colors::black).rgb(),
+                                 material.number(property::rimPower, 3)));
     }
     if (features & EmissionMap)
         material.texture(property::emissionMap)->bind(1);
@@ -77,7 +79,7 @@ SurfacePainter::SurfacePainter(const DrawList& list, Lights lights)
         viewProjection_[column].y *= -1;
     for (const auto& grading : list.camera.object().getAll<ColorGrading>())
         if (grading->isRunning())
-            grade_ = grading->grade.matrix() * grade_;
+            grade_ = grade_.then(grading->grade);
 }
 
 gpu::Program& SurfacePainter::use(Shader shader, unsigned features)
@@ -97,7 +99,7 @@ void SurfacePainter::setView(gpu::Program& program) const
     program.set("uViewProjection", viewProjection_);
     program.set("uEye", Vec3(list_.eye.x, list_.eye.y, repeat(list_.eye.z, patternLength)));
     program.set("uTime", float(std::fmod(Time::now(), patternSeconds)));
-    program.set("uGrade", grade_);
+    program.set("uGain", grade_.gain());
     program.set("uEmissionMap", 1);
 }
 
@@ -109,7 +111,7 @@ void SurfacePainter::setLighting(gpu::Program& program) const
     program.set("uAmbientEquator", fromAround);
     program.set("uAmbientGround", amountOfLight(air_.ambientGround) * air_.ambientIntensity);
     program.set("uLamplight", amountOfLight(air_.streetLamps) * 2.2f);
-    program.set("uToSun", lights_.sun ? -lights_.sun->object().forward() : worldUp);
+    program.set("uToSun", lights_.sun ? -lights_.sun->object().forward() : brightestSky);
 
     if (const Material* sky = air_.sky.get()) {
         // Mixed with the ambient light, or chrome would be as blue as the sky.
@@ -127,7 +129,7 @@ void SurfacePainter::setLighting(gpu::Program& program) const
 
     const Light* spot = lights_.spot;
     program.set("uSpotPosition", spot ? Vec4(spot->object().position() - list_.eye, 1 / spot->range) : Vec4(0));
-    program.set("uSpotDirection",
+    program.set("uSpotBeam",
                 spot ? Vec4(spot->object().forward(), std::cos(spot->coneAngle * degreesToRadians / 2)) : Vec4(0));
 }
 
@@ -142,7 +144,7 @@ unsigned SurfacePainter::featuresOf(const Material& material, Shader shader) con
         const float gloss = std::max(material.number(property::shininess), material.number(property::metallic));
         const bool emits = material.hasKeyword(emissionKeyword) &&
                            material.color(property::emissionColor, colors::black).rgb() != Vec3(0);
-        return night | textured | cutout | featureIf(rim, Rim) | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
+        return night | textured | cutout | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
                featureIf(emits && material.has(property::emissionMap), EmissionMap);
     }
     case Shader::Unlit: return textured | cutout | featureIf(material.has(property::shine), Shine);
@@ -168,14 +170,18 @@ void SurfacePainter::setPlacement(gpu::Program& program, const DrawItem& item) c
 
     const Material& material = *item.material;
     const bool frontIsClockwise = mirrored == upsideDown_;
-    gpu::Cull cull = frontIsClockwise ? gpu::Cull::CounterClockwise : gpu::Cull::Clockwise;
-    Vec2 faceSigns(1);  // for counter-clockwise and for clockwise triangles
-    if (material.doubleSided) {
-        cull = gpu::Cull::None;
-        faceSigns = frontIsClockwise ? Vec2(-1, 1) : Vec2(1, -1);
-    }
-    program.set("uFaceSigns", faceSigns);
-    gpu::setState(material.blend, depthOf(material), cull);
+    const gpu::Cull backs = frontIsClockwise ? gpu::Cull::CounterClockwise : gpu::Cull::Clockwise;
+    program.set("uSides", Vec2(material.doubleSided, material.blend == Material::Blend::Opaque));
+    gpu::setState(material.blend, depthOf(material), material.doubleSided ? gpu::Cull::None : backs);
+}
+
+void SurfacePainter::setHaze(gpu::Program& program, const Material& material) const
+{
+    // What only adds light fades to nothing rather than to the fog's colour.
+    const float solid = material.blend == Material::Blend::Additive ? 0 : 1;
+    program.set("uHaze", Vec4(grade_.apply(air_.fogColor.rgb()) * solid, grade_.saturation));
+    program.set("uBlack", grade_.black() * solid);
+    program.set("uFogDensity", air_.fogDensity * log2OfE * material.number(property::fog, 1));
 }
 
 void SurfacePainter::draw(const DrawItem& item)
@@ -187,9 +193,7 @@ void SurfacePainter::draw(const DrawItem& item)
 
     const Color color = material.color(shader == Shader::Glow ? property::glowColor : property::color);
     program.set("uColor", (color * item.tint).rgba());
-    program.set("uSolid", material.blend == Material::Blend::Additive ? 0.0f : 1.0f);
-    program.set("uLeastAlpha", material.blend == Material::Blend::Opaque ? 1.0f : 0.0f);
-    program.set("uFog", Vec4(air_.fogColor.rgb(), air_.fogDensity * log2OfE * material.number(property::fog, 1)));
+    setHaze(program, material);
     program.set("uSunlight", lightOn(item.layer, lights_.sun));
     program.set("uSpotlight", lightOn(item.layer, lights_.spot));
     if (shader == Shader::Road)
@@ -200,6 +204,12 @@ void SurfacePainter::draw(const DrawItem& item)
         setSurface(program, material, features);
     setPlacement(program, item);
     item.mesh->draw(item.section);
+
+    // A processor that draws fills in pixels on other threads, but only once it is told to begin.
+    if (gpu::isSoftware() && gpu::statistics().triangles - trianglesAtLastFlush_ > trianglesPerFlush) {
+        trianglesAtLastFlush_ = gpu::statistics().triangles;
+        gpu::flush();
+    }
 }
 
 void SurfacePainter::drawSky()
@@ -209,8 +219,7 @@ void SurfacePainter::drawSky()
     const Material& sky = *air_.sky;
     gpu::Program& program = use(Shader::Sky, featureIf(sky.number(property::stars) > 0, Stars));
     program.set("uUnproject", glm::inverse(viewProjection_));
-    program.set("uSolid", 1.0f);
-    program.set("uFog", Vec4(air_.fogColor.rgb(), air_.fogDensity * log2OfE));
+    setHaze(program, sky);
     program.set("uZenith", sky.color(property::zenithColor).rgb());
     program.set("uHorizon", sky.color(property::horizonColor).rgb());
     const float discRadius = sky.number(property::sunSize) * degreesToRadians;

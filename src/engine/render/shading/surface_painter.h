@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/atmosphere.h"
+#include "engine/render/color_grading.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/program.h"
 
@@ -30,15 +31,17 @@ private:
     void setView(gpu::Program& program) const;
     void setLighting(gpu::Program& program) const;
     void setPlacement(gpu::Program& program, const DrawItem& item) const;
+    void setHaze(gpu::Program& program, const Material& material) const;
     unsigned featuresOf(const Material& material, Shader shader) const;
 
     const DrawList& list_;
     const Atmosphere& air_;
     Lights lights_;
     Mat4 viewProjection_;
-    Mat4 grade_{1};
+    Grade grade_;
     bool upsideDown_;  // textures hold their top row first
     std::vector<const gpu::Program*> prepared_;
+    int trianglesAtLastFlush_ = 0;
 };
 
 }  // namespace pellion::shading
