@@ -16,7 +16,7 @@ LevelDetails& GameTest::selectLevel(CurrentStageype environment, int index)
 void GameTest::relaunch()
 {
     manager().object().destroy();
-    GlobalDataHandler::Instance()->object().destroy();
+    findComponent<GlobalDataHandler>()->object().destroy();  // its `Instance` is empty after a quit
     stepFrames();
     folder_.reopen();
     launch();

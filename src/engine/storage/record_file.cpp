@@ -13,20 +13,6 @@ namespace {
 constexpr std::string_view signature = "PLNR";
 constexpr std::size_t checksumSize = 8;
 
-/// 64-bit FNV-1a, lowest byte first.
-std::string checksumOf(std::string_view bytes)
-{
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char byte : bytes) {
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
-    }
-    std::string checksum;
-    for (std::size_t i = 0; i < checksumSize; ++i) {
-        checksum += static_cast<char>(hash >> (8 * i));
-    }
-    return checksum;
-}
-
 class RecordWriter final : public Fields {
 public:
     RecordWriter() : Fields(Purpose::Save) {}
@@ -110,6 +96,19 @@ private:
 };
 
 }  // namespace
+
+std::string checksumOf(std::string_view bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+    std::string checksum;
+    for (std::size_t i = 0; i < checksumSize; ++i) {
+        checksum += static_cast<char>(hash >> (8 * i));
+    }
+    return checksum;
+}
 
 std::string encodeRecords(int version, const FieldList& list)
 {

@@ -11,4 +11,7 @@ std::string encodeRecords(int version, const FieldList& list);
 /// out of range. Some fields may be filled by then, so read into a copy.
 void decodeRecords(std::string_view bytes, int version, const FieldList& list);
 
+/// The eight bytes that end a file with this content: 64-bit FNV-1a, lowest byte first.
+std::string checksumOf(std::string_view bytes);
+
 }  // namespace pellion
