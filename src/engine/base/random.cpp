@@ -41,6 +41,14 @@ Vec3 Random::insideUnitSphere()
     }
 }
 
+std::vector<int> Random::permutation(int count)
+{
+    std::vector<int> order;
+    for (int number = 0; number < count; ++number)
+        order.insert(order.begin() + range(0, number + 1), number);
+    return order;
+}
+
 Random& gameRandom()
 {
     static Random random;

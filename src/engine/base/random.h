@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace pellion {
 
@@ -18,6 +19,8 @@ public:
     /// In [0, 1).
     float value();
     Vec3 insideUnitSphere();
+    /// The numbers from 0 to `count` - 1 in any order.
+    std::vector<int> permutation(int count);
 
 private:
     std::uint64_t next();

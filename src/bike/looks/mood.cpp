@@ -1,0 +1,12 @@
+#include "bike/looks/mood.h"
+
+#include "core/global_game_manager.h"
+
+namespace pellion {
+
+ModeType currentMood()
+{
+    return GlobalGameManager::Instance()->levelDetails->modeType;
+}
+
+}  // namespace pellion

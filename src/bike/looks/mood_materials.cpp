@@ -1,0 +1,44 @@
+#include "bike/looks/mood_materials.h"
+
+#include "bike/looks/mood.h"
+#include "core/global_game_manager.h"
+
+namespace pellion {
+
+void ChangeRoadMaterialBasedOnMode::onStart()
+{
+    for (const MaterialSettings& entry : matSettings) {
+        if (currentMood() == ModeType::SUNNY)
+            *entry.materialToChange = *entry.dayMaterial;
+        else if (currentMood() == ModeType::EVENING)
+            *entry.materialToChange = *entry.eveningRoadMaterial;
+        else
+            *entry.materialToChange = *entry.nightRoadMat;
+    }
+}
+
+void UpdateCarShaderBasedOnMode::onStart()
+{
+    const MaterialPtr& source = currentMood() == ModeType::SUNNY ? mobileDiffuse : unlitTextureMat;
+    for (const MaterialPtr& material : GlobalGameManager::Instance()->stageData.carMaterials)
+        material->shader = source->shader;
+}
+
+void UpdateBikeMirrorsBasedOnMode::onStart()
+{
+    const auto& byMood = GlobalGameManager::Instance()->stageData.bikeMirrorSettings;
+    UpdateShader(byMood.at(static_cast<std::size_t>(currentMood())));
+}
+
+void UpdateBikeMirrorsBasedOnMode::UpdateShader(const BikeMirrorSettings& settings)
+{
+    const MaterialPtr& mirror = GlobalGameManager::Instance()->stageData.bikeMirrorMat;
+    if (!mirror)
+        return;
+    mirror->setColor(property::color, settings.mainColor);
+    mirror->setColor(property::specularColor, settings.specularColor);
+    mirror->setNumber(property::shininess, settings.shininess);
+    mirror->setTexture("_Cube", settings.reflectionCubeMap);
+}
+
+}  // namespace pellion
