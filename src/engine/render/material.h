@@ -14,11 +14,12 @@ enum class Shader {
     Unlit,
     Road,  // asphalt, markings, puddles and lamplight, all from the position in the world
     Water,
-    Backdrop,  // far scenery: tinted by the light, hazed toward the horizon, never lost in fog
-    Sky,       // see sky.h
-    Glow,      // flat `glowColor`
-    Blur,      // for `copyPicture`: pass 0 blurs across, pass 1 down
-    Copy,      // for `copyPicture`: the picture times `intensity`
+    Backdrop,   // far scenery: tinted by the light, hazed toward the horizon, never lost in fog
+    Lettering,  // unlit, with a texture that holds distances to an outline
+    Sky,        // see sky.h
+    Glow,       // flat `glowColor`
+    Blur,       // for `copyPicture`: pass 0 blurs across, pass 1 down
+    Copy,       // for `copyPicture`: the picture times `intensity`
 };
 
 namespace property {

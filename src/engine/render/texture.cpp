@@ -128,13 +128,14 @@ Image Texture::decode() const
 
 void Texture::upload()
 {
-    Image image = decode();
+    // Ink needs no preparing, so a large glyph atlas is spared the copy.
+    const bool inkOnly = image_.channels == 1;
+    Image prepared = inkOnly ? Image() : decode();
+    multiplyByAlpha(prepared);
+    const Image& image = inkOnly ? image_ : prepared;
     const bool blank = image.bytes.empty();
     if (!blank)
         size_ = image.size;
-    const bool inkOnly = image.channels == 1;
-    if (!inkOnly)
-        multiplyByAlpha(image);
 
     framebuffer_.reset();
     texture_ = gpu::Handle(gpu::Handle::Kind::Texture);

@@ -118,6 +118,9 @@ void main()
 #else
     vec4 paint = vec4(1.0);
 #endif
+#ifdef LETTERING
+    paint = vec4(saturate((paint.a - 0.5) / max(fwidth(paint.a), 0.001) + 0.5));
+#endif
 #ifdef CUTOUT
     if (paint.a < uCutoff) discard;
     paint /= paint.a;

@@ -30,6 +30,8 @@ gpu::Program assemble(Shader shader, unsigned features)
     std::string defines;
     if (shader == Shader::Unlit)
         defines = "#define UNLIT\n";
+    else if (shader == Shader::Lettering)
+        defines = "#define UNLIT\n#define LETTERING\n";
     else if (shader == Shader::Backdrop)
         defines = "#define BACKDROP\n";
     for (std::size_t bit = 0; bit < featureNames.size(); ++bit)

@@ -149,6 +149,7 @@ unsigned SurfacePainter::featuresOf(const Material& material, Shader shader) con
     }
     case Shader::Unlit: return textured | cutout | featureIf(material.has(property::shine), Shine);
     case Shader::Road: return night | featureIf(material.number(property::wetness) > 0, Wet);
+    case Shader::Lettering:
     case Shader::Backdrop: return textured;
     default: return 0;
     }
