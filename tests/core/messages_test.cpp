@@ -122,7 +122,7 @@ TEST_F(MessagesTest, TheDialogShowsTheButtonsAndHeaderOfItsLatestMessage)
     EXPECT_TRUE(ui::isShown("NEWS") && ui::isShown("messageOKButton") && !ui::isShown("messageNextButton"));
 
     MessagingSystem::instance->ShowMessage("two options", true);
-    EXPECT_FALSE(ui::isShown("NEWS") || ui::isShown("messageOKButton"));
+    EXPECT_FALSE(ui::isShown("NEWS") || ui::isShown("ribbon") || ui::isShown("messageOKButton"));
     tap("messageCancelButton");
     EXPECT_FALSE(ui::isShown("two options"));
 }

@@ -56,7 +56,7 @@ void addBriefing(ui::Builder canvas, std::string name, Color accent, std::option
         card.icon("icon", *icon, 64).color(accent);
     }
     card.paragraph("content", "", 490).fontSize(27);
-    card.primaryButton("ok", "OK").size(220, 64).key("Return");
+    card.primaryButton("ok", "OK").width(240).key("Return");
     animate(card, YALUIMessageType::edgeMessageWithButton, {Middle, 0.06f}).initialScale = 0.8f;
 }
 
@@ -110,6 +110,7 @@ MessagingSystem& addMessageDialog(ui::Builder canvas)
     auto dialog = holder.dialog("messagePanelParent", "").hidden();
     system.messagePanelParent = dialog;
     system.headerText = dialog;
+    system.headerFrame = dialog.part("ribbon");
     system.messageText = dialog.paragraph("messageText", "").fontSize(28);
 
     const auto close = [&system] { system.messagePanelParent->hide(); };

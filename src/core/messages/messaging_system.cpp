@@ -17,17 +17,25 @@ void MessagingSystem::ShowMessage(const std::string& headerString, const std::st
 {
     ShowMessage(messageString, showTwoOptions);
     headerText->text = headerString;
-    headerText->object().show();
+    setHeaderShown(true);
 }
 
 void MessagingSystem::ShowMessage(const std::string& messageString, bool showTwoOptions)
 {
-    headerText->object().hide();
+    setHeaderShown(false);
     messageText->text = messageString;
     messagePanelParent->show();
     messageOKButton->object().setActive(!showTwoOptions);
     messageCancelButton->object().setActive(showTwoOptions);
     messageNextButton->object().setActive(showTwoOptions);
+}
+
+void MessagingSystem::setHeaderShown(bool shown)
+{
+    headerText->object().setActive(shown);
+    if (headerFrame) {
+        headerFrame->setActive(shown);
+    }
 }
 
 }  // namespace pellion

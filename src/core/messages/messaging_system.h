@@ -16,6 +16,7 @@ public:
     static inline Ref<MessagingSystem> instance;
 
     Ref<ui::Text> headerText;
+    Ref<SceneObject> headerFrame;  // optional: comes and goes with the header
     Ref<ui::Text> messageText;
     Ref<SceneObject> messagePanelParent;
     Ref<ui::Button> messageOKButton;
@@ -30,6 +31,7 @@ public:
 
 private:
     void onCreate() override;
+    void setHeaderShown(bool shown);
 };
 
 }  // namespace pellion
