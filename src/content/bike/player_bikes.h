@@ -1,13 +1,11 @@
 #pragma once
 
-#include "bike/rig/mv_player_cars.h"
+#include "riding/run/mv_player_cars.h"
 
 namespace pellion {
 
-/// The layer of the player's bike while it collides with traffic.
-inline constexpr char vehicleLayerName[] = "Vehicle";
-
-/// Reads "MV_Assets/MV_PlayerCars", and makes a template for each bike in it.
+/// Reads "MV_Assets/MV_PlayerCars", and makes a template for each bike in it. A bike rides as its garage stats say:
+/// each stat picks a value between the table's weakest and strongest.
 MV_PlayerCars loadPlayerCars();
 
 }  // namespace pellion

@@ -1,0 +1,48 @@
+#include "bike/controls/enable_jet_particles_if_nos_on.h"
+
+#include "engine/audio/audio_source.h"
+#include "kits/highway_vehicle/vehicle_controller.h"
+#include "riding/player/mv_player_handler.h"
+
+namespace pellion {
+
+void EnableJetParticlesIfNosOn::GetPlayer(MV_PlayerHandler& player)
+{
+    carController_ = player.object().get<VehicleController>();
+}
+
+void EnableJetParticlesIfNosOn::onEnable()
+{
+    whileEnabled(MV_PlayerHandler::OnPlayerSpawned, [this](MV_PlayerHandler& player) { GetPlayer(player); });
+}
+
+void EnableJetParticlesIfNosOn::onStart()
+{
+    jetSound_ = object().get<AudioSource>();
+}
+
+void EnableJetParticlesIfNosOn::onUpdate()
+{
+    if (!carController_)
+        return;
+
+    const bool isBoosted = carController_->boostInput > 1;
+    particlesOn = particlesOn && isBoosted;
+    if (enableJetParticlesByDefault)
+        showFlames(jetparticles, particlesOn);
+    showFlames(nosParticleSystem, isBoosted);
+
+    if (jetSound_->isEnabled() == isBoosted)
+        return;
+    jetSound_->setEnabled(isBoosted);
+    if (isBoosted && !jetSound_->isPlaying())
+        jetSound_->play();
+}
+
+void EnableJetParticlesIfNosOn::showFlames(const std::vector<Ref<SceneObject>>& flames, bool shown) const
+{
+    for (int i = 0; i < totalJetParticles && i < std::ssize(flames); ++i)
+        flames[i]->setActive(shown);
+}
+
+}  // namespace pellion
