@@ -37,7 +37,9 @@ private:
     void onEnable() override;
     void onStart() override;
 
+    void showCrashFigure(bool shown);
     Routine blink();
+    bool isInsideObstacle() const;
     void setGhost(bool ghost);
 
     int ghostHolds_ = 0;

@@ -103,9 +103,10 @@ private:
     Ref<SceneObject> carAlong(Vec3 direction, float length) const;
     bool facesOtherWay(const SceneObject& car) const;
     bool IsCarComing(const SceneObject& car) const;
-    void checkOvertake(Vec3 direction);
+    /// False when an oncoming car ends this step's checks.
+    bool checkOvertake(Vec3 direction);
     void checkNearMiss(NearMissSide side);
-    void scoreNearMiss(NearMissSide side, bool oncoming);
+    void scoreNearMiss(NearMissSide side);
 
     // mv_player_handler_contacts.cpp
     void onCollision(const Contact& contact) override;
@@ -113,6 +114,7 @@ private:
     void endRideCrashed();
 
     bool bombExploded_ = false;
+    std::uint64_t lastCrashFrame_ = 0;
 };
 
 }  // namespace pellion

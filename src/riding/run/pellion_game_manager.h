@@ -8,6 +8,7 @@
 namespace pellion {
 
 class BikeController;
+class CollisionController;
 class MV_CarCamera;
 class MV_PlayerHandler;
 class MV_RoadPooling;
@@ -41,6 +42,7 @@ public:
     static inline Ref<PellionGameManager> instance;
     static inline Event<> OnGameStarted;
     static inline Event<bool> OnGamePaused;
+    static inline Event<> OnLifeLost;
     static inline Event<MV_PlayerHandler&, LevelCompletedResult> OnGameOver;  // nothing raises it yet
 
     GameSettings gameSettings;
@@ -141,22 +143,27 @@ private:
     void wireButtons();
     void takeLevel();
     void reportStart();
+    void reportLevelEvent(std::string_view suffix) const;
     void lightStage();
     void setUpMood();
     void EnableLightEffects();
     void placeFinishAndCheckpoints();
     void showObjective();
+    void acceptObjective();
 
     void PlayerSpawned(MV_PlayerHandler& spawned);
     Routine LevelStartRoutine();
     Routine playMenuMusicSoon();
     void showRideUI(bool shown);
+    void setSoundPaused(bool paused);
+    void playRideMusic();
     void pause();
     void resume();
     void restart();
     void rideNextLevel();
     void loadMenu();
 
+    Ref<CollisionController> crashController() const;
     void showLives();
     void showBadges(float collected);
 
@@ -172,6 +179,7 @@ private:
     void handOverPaidFailure();
     void handOverFailure();
     void leaveAsFailed();
+    void credit();
 
     bool rideEnded_ = false;
     bool credited_ = false;

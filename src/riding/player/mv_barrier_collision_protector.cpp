@@ -1,0 +1,20 @@
+#include "riding/player/mv_barrier_collision_protector.h"
+
+#include "core/global_strings_container.h"
+#include "engine/physics/rigid_body.h"
+
+namespace pellion {
+
+void MV_BarrierCollisionProtector::onTriggerStay(Collider& other)
+{
+    if (other.object().tag != GlobalStringsContainer::PLAYERTAG)
+        return;
+    if (!playerRigid)
+        playerRigid = other.body();
+
+    playerRigid->addAcceleration(worldRight * (collisionSide == CollisionSide::Right ? -push : push));
+    playerRigid->velocity.x = 0;
+    playerRigid->angularVelocity = {playerRigid->angularVelocity.x, 0, 0};
+}
+
+}  // namespace pellion

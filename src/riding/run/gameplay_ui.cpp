@@ -1,0 +1,46 @@
+#include "riding/run/gameplay_ui.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "progression/rewards/reward_ui_object.h"
+
+namespace pellion {
+
+void setAllActive(const std::vector<Ref<SceneObject>>& objects, bool active)
+{
+    for (const auto& object : objects) {
+        if (object)
+            object->setActive(active);
+    }
+}
+
+void GameplayUI::EnableHealthAnimation() const
+{
+    if (healthAnimator)
+        healthAnimator->setTrigger(animatorId("crash"));
+}
+
+void GameplayUI::DisableAllGameplayUI() const
+{
+    setAllActive({gameplayControls, healthImage->object(), gameplayUIParent}, false);
+}
+
+void GameplayUI::EnableRewardUI(RewardType type) const
+{
+    for (const auto& control : allRewardUIList) {
+        if (control->rewardType != type)
+            continue;
+        rewardText->text = std::string(nameOf(type)) + " UNLOCKED!";
+        control->object().show();
+    }
+}
+
+void GameplayUI::EnableDragRace() const
+{
+    setAllActive(ObjectsToDisableBeforeDragRace, false);
+    setAllActive(ObjectsToEnableBeforeDragRace, true);
+    setAllActive({dragRacingObject}, true);
+}
+
+}  // namespace pellion

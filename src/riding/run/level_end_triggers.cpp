@@ -1,0 +1,21 @@
+#include "riding/run/level_end_triggers.h"
+
+#include "core/global_strings_container.h"
+#include "riding/run/pellion_game_manager.h"
+
+namespace pellion {
+
+void FinishPointScript::onTriggerEnter(Collider& other)
+{
+    if (other.object().tag == GlobalStringsContainer::PLAYERTAG)
+        OnFinishPointTriggeredEvent.raise(LevelCompletedResult::COMPLETE);
+}
+
+void LevelCompleteAfterCutscene::onEnable()
+{
+    const auto manager = PellionGameManager::instance;
+    manager->gameplayUI.levelCompleteFadeImage->show();
+    manager->LevelComplete(LevelCompletedResult::COMPLETE);
+}
+
+}  // namespace pellion

@@ -1,0 +1,280 @@
+// The end of a ride: the revive offer, and what each way out leaves for the menus.
+#include "bike/camera/mv_car_camera.h"
+#include "bike/rig/bike_controller.h"
+#include "bike/sound/sound_manager.h"
+#include "core/global_game_manager.h"
+#include "core/global_strings_container.h"
+#include "engine/tween/widget_tweens.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "kits/highway_vehicle/vehicle_controller.h"
+#include "riding/player/collision_controller.h"
+#include "riding/player/mv_player_handler.h"
+#include "riding/run/pellion_game_manager.h"
+#include "services/advertising/tornel_ads_helper_class.h"
+#include "services/analytics/yal_analytics_manager.h"
+
+#include <fmt/core.h>
+
+namespace pellion {
+namespace {
+
+// Seconds.
+constexpr float resultDelay = 1;
+constexpr float crashViewTime = 3;
+constexpr float coinOfferTime = 9;
+constexpr float videoOfferTime = 4.5f;
+constexpr float videoOfferFillTime = 5;
+
+GlobalGameManager& game()
+{
+    return *GlobalGameManager::Instance();
+}
+
+void reportWithLevelNumber(std::string_view prefix, std::string_view suffix = {})
+{
+    YalAnalyticsManager::reportGeneralEvent(fmt::format("{}{}{}", prefix, game().levelDetails->levelID + 1, suffix));
+}
+
+bool canAffordRevive()
+{
+    return game().gameStateController.getCurrentCoins() >= PellionGameManager::revivePrice;
+}
+
+}  // namespace
+
+void PellionGameManager::LevelComplete(LevelCompletedResult result)
+{
+    if (rideEnded_)
+        return;
+    rideEnded_ = true;
+
+    if (result == LevelCompletedResult::TIMEUP)
+        leaveAsFailed();
+    else if (result == LevelCompletedResult::CRASHED)
+        reportWithLevelNumber("CR_LVL_");
+    else
+        reportLevelEvent("ED");
+
+    levelCompleteResult = result;
+    if (bikeController)
+        bikeController->ResetWheelie();
+    gameplayUI.inGameMissionsUI->hide();
+    if (const auto crashes = crashController())
+        crashes->IgnoreCollisions(true);
+    if (playerCar)
+        playerCar->setEnabled(false);
+    start(showResult(result));
+}
+
+void PellionGameManager::LevelFailed()
+{
+    if (rideEnded_)
+        return;
+    Time::setScale(0);
+    if (const auto sound = SoundManager::Instance())
+        sound->PlayLevelFailed();
+    LevelComplete(LevelCompletedResult::CRASHED);
+    start(thawAfterFailure());
+}
+
+Routine PellionGameManager::thawAfterFailure()
+{
+    co_await realSeconds(resultDelay);
+    Time::setScale(1);
+}
+
+void PellionGameManager::CompleteLevel(LevelCompletedResult)
+{
+    // A crash in the very moment of the last mission does not take the win away.
+    if (rideEnded_) {
+        holdReviveOffer();
+        gameplayUI.revivePanel->hide();
+        rideEnded_ = false;
+    }
+    start(stopBikeAndComplete());
+}
+
+Routine PellionGameManager::stopBikeAndComplete()
+{
+    co_await seconds(gameSettings.waitBeforeLevelComplete);
+    gameplayUI.fadeImage->show();
+    if (carCamera)
+        carCamera->object().hide();
+    player->object().hide();
+    if (bikeController)
+        bikeController->object().hide();
+
+    co_await seconds(1);
+    game().globalGameData.unlockedBikeIndex = game().globalGameData.selectedBikeIndex;
+    UnlockNextLevel();
+    gameplayUI.levelCompleteFadeImage->show();
+    LevelComplete(LevelCompletedResult::COMPLETE);
+}
+
+Routine PellionGameManager::showResult(LevelCompletedResult result)
+{
+    co_await seconds(resultDelay);
+    if (result == LevelCompletedResult::COMPLETE) {
+        handOverWin();
+        co_return;
+    }
+
+    co_await seconds(crashViewTime);
+    if (canAffordRevive()) {
+        offerRevive(true, coinOfferTime);
+        co_await seconds(coinOfferTime);
+    } else if (TornelAdsHelperClass::IsRewardedAvailable()) {
+        offerRevive(false, videoOfferFillTime);
+        co_await seconds(videoOfferTime);
+    } else {
+        TornelAdsHelperClass::LoadRewardedVideo();
+        handOverPaidFailure();
+    }
+    handOverFailure();
+}
+
+void PellionGameManager::offerRevive(bool forCoins, float fillSeconds)
+{
+    gameplayUI.reviveText->text = fmt::format("{}!", nameOf(levelCompleteResult));
+    gameplayUI.revivePanel->show();
+    gameplayUI.reviveWithCoinsButton->object().setActive(forCoins);
+    gameplayUI.reviveWithVideoButton->object().setActive(!forCoins);
+    tweenFill(*gameplayUI.reviveFillImage, 0, fillSeconds).ease(Ease::Linear);
+}
+
+void PellionGameManager::holdReviveOffer()
+{
+    stopAllRoutines();
+    pauseTweens(*gameplayUI.reviveFillImage);
+    awaitsReviveVideo_ = false;
+}
+
+void PellionGameManager::reviveForCoins()
+{
+    if (!canAffordRevive())
+        return;
+    ResetHealth();
+    reportWithLevelNumber("RV_L_");
+    game().gameStateController.addToCoins(-revivePrice);
+    RespawnRider();
+}
+
+void PellionGameManager::reviveForVideo()
+{
+    if (!TornelAdsHelperClass::IsRewardedAvailable()) {
+        TornelAdsHelperClass::LoadRewardedVideo();
+        handOverPaidFailure();
+        return;
+    }
+    reportWithLevelNumber("RV_L");
+    holdReviveOffer();
+    awaitsReviveVideo_ = true;
+    TornelAdsHelperClass::ShowRewardedVideo();
+    ResetHealth();
+}
+
+void PellionGameManager::declineRevive()
+{
+    gameplayUI.brokenGlassImage->hide();
+    holdReviveOffer();
+    LevelCompleteFunction();
+}
+
+void PellionGameManager::LevelCompleteFunction()
+{
+    gameplayUI.revivePanel->hide();
+    isGameOver = true;
+    gameplayUI.levelCompletionText->text = nameOf(levelCompleteResult);
+    gameplayUI.levelCompletionText->color = colors::red;
+    gameplayUI.levelCompleteNextButton->object().hide();
+    YalAnalyticsManager::reportGeneralEvent(fmt::format("CR_L_{}1", levelDetails->levelID));
+    DisableControlsAndStatsUI();
+}
+
+void PellionGameManager::DisableControlsAndStatsUI()
+{
+    showRideUI(false);
+}
+
+void PellionGameManager::XPUpdated(bool updated)
+{
+    if (!updated)
+        return;
+    gameplayUI.levelCompleteNextButton->usable = true;
+    gameplayUI.levelFailedHome->usable = true;
+    for (const auto& button : gameplayUI.restartButtons)
+        button->usable = true;
+}
+
+void PellionGameManager::handOverWin()
+{
+    gameplayUI.fadeImage->show();
+    game().isLevelCompleted = true;
+    game().loadGameplayAfterGameOver = true;
+    LoadMainMenuAfterUpdatingProgress();
+}
+
+void PellionGameManager::handOverPaidFailure()
+{
+    game().isLevelFailed = true;
+    LoadMainMenuAfterUpdatingProgress();
+}
+
+void PellionGameManager::handOverFailure()
+{
+    if (isLevelFailed)
+        return;
+    reportWithLevelNumber("LVL_", "_fail");
+    isLevelFailed = true;
+    gameplayUI.revivePanel->hide();
+    leaveAsFailed();
+}
+
+void PellionGameManager::leaveAsFailed()
+{
+    if (!credited_) {
+        // Or the menu would show, and offer to double, what the ride before this one paid.
+        GlobalGameDataAsset& totals = game().globalGameData;
+        totals.distanceTravelled = 0;
+        totals.scoreCollected = 0;
+        totals.coinsCollected = 0;
+    }
+    gameplayUI.fadeImage->show();
+    game().isLevelFailed = true;
+    game().loadGameplayAfterGameOver = true;
+    loadMenu();
+}
+
+int PellionGameManager::distanceCoins() const
+{
+    return static_cast<int>(player->distance * GlobalStringsContainer::DISTANCEMP);
+}
+
+void PellionGameManager::LoadMainMenuAfterUpdatingProgress()
+{
+    if (!credited_)
+        credit();
+    loadMenu();
+}
+
+void PellionGameManager::credit()
+{
+    credited_ = true;
+    GlobalGameDataAsset& totals = game().globalGameData;
+    totals.CanUpdateXpAfterLevelComplete = true;
+    totals.distanceTravelled = std::round(player->distance * 10) / 10;
+    totals.scoreCollected = std::ceil(player->score);
+    totals.coinsCollected = distanceCoins();
+    game().gameStateController.addToCoins(totals.coinsCollected);
+
+    if (totals.distanceTravelled > totals.highestDistance) {
+        totals.isHighestDistance = true;
+        totals.highestDistance = totals.distanceTravelled;
+    }
+    game().UpdateScore();
+    game().SaveData();
+}
+
+}  // namespace pellion
