@@ -31,7 +31,8 @@ void GameplayUI::EnableRewardUI(RewardType type) const
     for (const auto& control : allRewardUIList) {
         if (control->rewardType != type)
             continue;
-        rewardText->text = std::string(nameOf(type)) + " UNLOCKED!";
+        if (rewardText)
+            rewardText->text = std::string(nameOf(type)) + " UNLOCKED!";
         control->object().show();
     }
 }
