@@ -10,6 +10,7 @@ import sys
 import xml.etree.ElementTree as xml
 from pathlib import Path
 
+import broken_glass
 import dials
 import scenery
 
@@ -52,7 +53,7 @@ def sheet_pictures(sheet):
 def all_pictures():
     for sheet in SHEETS:
         yield from sheet_pictures(sheet)
-    for module, scale in ((dials, 2), (scenery, 1)):
+    for module, scale in ((dials, 2), (scenery, 1), (broken_glass, 1.25)):
         for name, (width, height, body) in module.pictures():
             yield name, document(f"0 0 {width} {height}", body), width * scale, name == "ui/splash"
 

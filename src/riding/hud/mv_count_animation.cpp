@@ -38,7 +38,7 @@ void MV_CountAnimation::GetNumber()
     std::string digits = text->text;
     std::erase(digits, ',');
     originalValue = parseFloat(digits).value_or(0);
-    text->text = "0";
+    text->text = toText(0);
 }
 
 void MV_CountAnimation::Count()
