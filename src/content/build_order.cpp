@@ -1,5 +1,6 @@
 #include "content/build_order.h"
 
+#include "content/ride/ride_scene.h"
 #include "content/services/consent_screen.h"
 #include "engine/scene/scene_manager.h"
 
@@ -9,6 +10,7 @@ void addScenesToBuild()
 {
     // The consent screen goes on to the scene that follows it here.
     scenes().addToBuild(userConsentScene());
+    scenes().addToBuild(rideScene());
 }
 
 }  // namespace pellion
