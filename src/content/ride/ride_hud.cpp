@@ -51,8 +51,10 @@ void addPauseAndCounters(ui::Builder readings, GameplayUI& refs)
 
     const auto coins = addCounter(row, "coinsCollected", "ui/rewards/coin", "0");
     refs.coinsText = coins;
-    refs.coinsTextAnimation = coins.part("label").color(palette::gold).add<DesignerTween>(
-        [](SceneObject& label) -> Tween& { return tweenScale(label, Vec3(1), 0.3f).from(Vec3(1.6f)); });
+    refs.coinsTextAnimation =
+        coins.part("label").color(palette::gold).add<DesignerTween>([](SceneObject& label) -> Tween& {
+            return tweenScale(label, Vec3(1), 0.3f).from(Vec3(1.6f));
+        });
 }
 
 void addSpeed(ui::Builder readings, RideDashboardDisplay& dashboard)

@@ -144,7 +144,8 @@ void addRevivePanel(RideScene& scene)
 
     const auto buttons = panel.row("buttons").height(84);
     refs.reviveNoButton = buttons.secondaryButton("reviveNoButton", "NO THANKS").key("Escape");
-    const auto forCoins = buttons.primaryButton("reviveWithCoinsButton", toText(PellionGameManager::revivePrice) + "  REVIVE");
+    const auto forCoins =
+        buttons.primaryButton("reviveWithCoinsButton", toText(PellionGameManager::revivePrice) + "  REVIVE");
     refs.reviveWithCoinsButton = forCoins.withPicture("ui/rewards/coin").width(300).key("Return");
     refs.reviveWithVideoButton = buttons.videoButton("reviveWithVideoButton", "REVIVE").key("Return");
 }

@@ -44,16 +44,18 @@ void addRidingHints(RideScene& scene)
 {
     const bool throttleIsHeld =
         GlobalGameManager::Instance()->globalGameData.controllerSettings.throttle == THROTTLE::AUTO;
-    const char* throttleWords = throttleIsHeld ? "The throttle opens by itself.\nSteer through the traffic, and brake in time!"
-                                               : "Hold the throttle to speed up.\nSteer through the traffic, and brake in time!";
+    const char* throttleWords = throttleIsHeld
+                                    ? "The throttle opens by itself.\nSteer through the traffic, and brake in time!"
+                                    : "Hold the throttle to speed up.\nSteer through the traffic, and brake in time!";
 
     const auto hints = scene.hud.column("hints", 8).at(bottom, {0, 28});
     auto& tutorial = scene.hud.add<PellionTutorial>();
     tutorial.tutorialUI = {
         .throttleObject = addHint(hints, "throttleHint", Icon::Throttle, throttleWords),
-        .speedObject = addHint(hints, "speedHint", Icon::NearMiss,
-                               "Pass close to a car at over 50 km/h\nto score a near miss."),
-        .wheelieObject = addHint(hints, "wheelieHint", Icon::Wheelie, "Hold the wheelie button\nto lift the front wheel."),
+        .speedObject =
+            addHint(hints, "speedHint", Icon::NearMiss, "Pass close to a car at over 50 km/h\nto score a near miss."),
+        .wheelieObject =
+            addHint(hints, "wheelieHint", Icon::Wheelie, "Hold the wheelie button\nto lift the front wheel."),
     };
     scene.tutorial = tutorial;
 }

@@ -2,7 +2,7 @@
 
 #include "core/enumerations.h"
 #include "engine/scene/behaviour.h"
-#include "bike/rig/mv_player_cars.h"
+#include "riding/run/mv_player_cars.h"
 
 namespace pellion {
 

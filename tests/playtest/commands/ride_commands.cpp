@@ -21,7 +21,8 @@ struct Tally final : Tracked {
 
     Tally()
     {
-        MV_PlayerHandler::OnPlayerSpawned.add(*this, [this] { nearMisses = oncomingNearMisses = overtakes = livesLost = 0; });
+        MV_PlayerHandler::OnPlayerSpawned.add(*this,
+                                              [this] { nearMisses = oncomingNearMisses = overtakes = livesLost = 0; });
         MV_PlayerHandler::OnNearMiss.add(*this, [this] { ++nearMisses; });
         MV_PlayerHandler::OnComingNearMiss.add(*this, [this] { ++oncomingNearMisses; });
         MV_PlayerHandler::OnGenericOverTake.add(*this, [this] { ++overtakes; });
