@@ -44,5 +44,35 @@ TEST_F(RideSoundsTest, OnlyTheBikesUnroutedSourcesJoinTheEngineGroup)
     EXPECT_EQ(horn.spatialBlend, 1);
 }
 
+TEST_F(RideSoundsTest, ADeathFadesAllSoundInRealTimeUntilACountdownBringsItBack)
+{
+    SceneObject& ride = createObject("ride");
+    ride.add<FadeListenerVolumeToZero>();
+    MV_PlayerHandler player;
+    Time::setScale(0);
+    MV_PlayerHandler::OnPlayerDied.raise(player, GameOverType::Crashed);
+    stepSeconds(3);
+    EXPECT_NEAR(audio().listenerVolume, 0.0098f, 0.0002f);
+
+    ride.add<PlayCountDownAnimationEvent>();
+    ride.sendMessage("PlayCountDown");
+    stepFrames();
+    EXPECT_EQ(audio().listenerVolume, 1);
+    EXPECT_TRUE(sources_.countDownSFXSource->isPlaying());
+}
+
+TEST_F(RideSoundsTest, ARideStartsWithSirenAndRadioMuted)
+{
+    SceneObject& bike = createObject("bike");
+    bike.hide();  // keeps the player handler from starting a ride
+    const auto& siren = bike.add<AudioSource>();
+    auto& cop = createObject("cop").add<ToggleCopSounds>();
+
+    MV_PlayerHandler::OnPlayerSpawned.raise(bike.add<MV_PlayerHandler>());
+    EXPECT_TRUE(siren.mute && sources_.policeRadioAudioSource->mute);
+    cop.EnableSounds(true);
+    EXPECT_FALSE(siren.mute || sources_.policeRadioAudioSource->mute);
+}
+
 }  // namespace
 }  // namespace pellion
