@@ -27,16 +27,13 @@ struct Video {
     explicit Video(bool offscreen)
     {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // Left to itself, the library ends on a driver that shows nothing, and lets an absent Wayland print complaints.
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        else
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            fail("there is no display to open a window on");
-        // Without a display the library falls back on a driver that shows nothing, which nobody could play on.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw std::runtime_error("there is no display to open a window on");
-        }
     }
 
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -6,16 +6,16 @@ namespace pellion::particles {
 
 ParticleStyle rain()
 {
-    return {.rate = 700,
-            .limit = 500,
+    return {.rate = 1000,
+            .limit = 550,
             .followsObject = true,
-            .area = {18, 12, 18},
-            .direction = {0.05f, -1, -0.8f},
+            .area = {14, 8, 14},
+            .direction = {0.05f, -0.6f, -1},
             .speed = {20, 26},
             .lifetime = {0.4f, 0.6f},
-            .size = {0.018f, 0.03f},
+            .size = {0.02f, 0.035f},
             .stretch = 0.035f,
-            .colors = {{0.8f, 0.88f, 1, 0.5f}},
+            .colors = {{0.8f, 0.88f, 1, 0.6f}},
             .fadeIn = 0.15f,
             .fadeOut = 0.15f,
             .texture = stampTexture(Stamp::Dot)};

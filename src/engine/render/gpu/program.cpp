@@ -17,7 +17,7 @@ void attach(GLuint program, GLenum stage, const std::string& source)
     glShaderSource(shader, texts.size(), texts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // lives on until the program goes
+    glDeleteShader(shader);  // lives on while it is attached
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -26,6 +26,15 @@ void attach(GLuint program, GLenum stage, const std::string& source)
         glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
         throw std::runtime_error(std::string("a shader does not compile: ") + message.data());
     }
+}
+
+/// A linked program no longer needs them, and their parsed form is large.
+void detachShaders(GLuint program)
+{
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders)
+        glDetachShader(program, shader);
 }
 
 }  // namespace
@@ -48,6 +57,8 @@ void Program::link()
     attach(program.id(), GL_VERTEX_SHADER, vertexSource_);
     attach(program.id(), GL_FRAGMENT_SHADER, fragmentSource_);
     glLinkProgram(program.id());
+
+    detachShaders(program.id());
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program.id(), GL_LINK_STATUS, &linked);

@@ -93,9 +93,9 @@ void main()
     // Follow the mirrored look up to the lamps; ripples draw each one out into a streak.
     float rise = lampHeight / max(bounce.y, 0.02);
     vec2 aloft = vGround + bounce.xz * rise;
-    vec2 across = (aloft.x - lampX) / (0.7 + 0.018 * rise) + (noise.b - 0.5) * 0.9;
+    vec2 across = (aloft.x - lampX) / (1.5 + 0.022 * rise) + (noise.b - 0.5) * 0.35;
     vec2 streaks = max(1.0 - across * across, 0.0) * max(1.0 - abs(lampOffsets(aloft.y)) * 0.035, 0.0);
-    color += cLamplight * dot(streaks, streaks) * puddle * 0.4;
+    color += (cLamplight + cLamplight.r * 0.4) * dot(streaks, streaks) * cHorizon.w * 0.4 * grazing(bounce.y);
 #endif
     finish(rolledOff(sqrt(color)), 1.0, 1.0, exp2(-vPosition.w));
 }
