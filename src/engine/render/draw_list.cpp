@@ -12,6 +12,9 @@ DrawList::DrawList(const Camera& viewer, std::optional<Mat4> flatten)
       forward(viewer.object().forward()),
       viewProjection(viewer.projection() * glm::mat4_cast(glm::inverse(viewer.object().rotation()))), flatten_(flatten)
 {
+    if (viewer.orthographicSize <= 0)
+        pixelAngle_ = viewer.fieldOfView * degreesToRadians / float(viewer.area().height);
+
     const Mat4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
         planes_[axis * 2] = rows[3] + rows[axis];
@@ -23,6 +26,8 @@ bool DrawList::sees(const Bounds& bounds) const
 {
     const Vec4 center(bounds.center() - eye, 1);
     const Vec3 half = bounds.size() / 2.0f;
+    if (glm::length(bounds.size()) < pixelAngle_ * glm::length(Vec3(center)))
+        return false;
     return std::ranges::all_of(
         planes_, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
 }

@@ -39,7 +39,7 @@ public:
     /// `flatten` lays a shape on the ground as the sun's shadow; without it there are none.
     DrawList(const Camera& viewer, std::optional<Mat4> flatten);
 
-    /// Leaves out what is empty, clear or out of view.
+    /// Leaves out what is empty, clear, out of view or smaller than a pixel.
     void add(DrawItem item);
     void addShadowOf(DrawItem item);
 
@@ -50,6 +50,7 @@ private:
     bool sees(const Bounds& bounds) const;
 
     std::array<Vec4, 6> planes_;
+    float pixelAngle_ = 0;  // radians
     std::optional<Mat4> flatten_;
 };
 

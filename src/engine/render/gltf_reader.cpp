@@ -9,6 +9,8 @@
 namespace pellion {
 namespace {
 
+constexpr int largeTextureSide = 1024;  // pixels
+
 const Vec3 mirror(-1, 1, 1);
 const Vec4 mirrorRotation(1, -1, -1, 1);
 
@@ -147,6 +149,7 @@ private:
             fail("a picture is neither PNG nor JPEG");
         texture->repeats =
             entry.sampler < 0 || gltf_.samplers.at(entry.sampler).wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+        texture->compact = texture->size().x >= largeTextureSide;
         return texture;
     }
 

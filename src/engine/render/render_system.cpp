@@ -6,6 +6,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace pellion {
 
 RenderSystem::RenderSystem() : System({Phase::Effects})
@@ -13,6 +17,9 @@ RenderSystem::RenderSystem() : System({Phase::Effects})
     scenes().activeSceneChanged.add(*this, [] {
         Model::releaseUnused();
         Texture::releaseDecoded();
+#ifdef __GLIBC__
+        malloc_trim(0);  // or the allocator would keep all that for itself
+#endif
     });
 }
 

@@ -33,6 +33,30 @@ void multiplyByAlpha(Image& image)
     }
 }
 
+/// Repacks the pixels as red, green and blue alone, unless any of them is see-through.
+void dropUnusedAlpha(Image& image)
+{
+    const std::size_t pixels = image.bytes.size() / 4;
+    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
+        if (image.bytes[pixel * 4 + 3] < 255)
+            return;
+    }
+    for (std::size_t byte = 0; byte < pixels * 3; ++byte)
+        image.bytes[byte] = image.bytes[byte + byte / 3];
+    image.bytes.resize(pixels * 3);
+    image.channels = 3;
+}
+
+/// How the driver stores an image's pixels, and how they are handed to it.
+std::pair<GLint, GLenum> formatsOf(const Image& image)
+{
+    switch (image.channels) {
+    case 1: return {GL_R8, GL_RED};
+    case 3: return {GL_RGB565, GL_RGB};
+    default: return {GL_RGBA8, GL_RGBA};
+    }
+}
+
 }  // namespace
 
 Texture::Texture() = default;
@@ -132,6 +156,8 @@ void Texture::upload()
     const bool inkOnly = image_.channels == 1;
     Image prepared = inkOnly ? Image() : decode();
     multiplyByAlpha(prepared);
+    if (compact && !inkOnly)
+        dropUnusedAlpha(prepared);
     const Image& image = inkOnly ? image_ : prepared;
     const bool blank = image.bytes.empty();
     if (!blank)
@@ -140,8 +166,9 @@ void Texture::upload()
     framebuffer_.reset();
     texture_ = gpu::Handle(gpu::Handle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture_.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, inkOnly ? GL_R8 : GL_RGBA8, size_.x, size_.y, 0, inkOnly ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, blank ? nullptr : image.bytes.data());
+    const auto [stored, given] = formatsOf(image);
+    glTexImage2D(GL_TEXTURE_2D, 0, stored, size_.x, size_.y, 0, given, GL_UNSIGNED_BYTE,
+                 blank ? nullptr : image.bytes.data());
     if (inkOnly)
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

@@ -19,9 +19,10 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// (0, 0) is its top left corner, and shaders read its colours already multiplied by their alpha.
 class Texture {
 public:
-    // Both are read when the texture is uploaded.
+    // These are read when the texture is uploaded.
     bool repeats = false;
     bool mipmapped = true;
+    bool compact = false;  // an opaque picture takes half the memory, at the price of steps in smooth gradients
 
     /// Called whenever the texture is about to be drawn with, so that a moving picture is only made when it shows.
     std::function<void()> beforeUse;
