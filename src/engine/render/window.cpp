@@ -153,7 +153,7 @@ void Window::beginPicture(int samples)
     if (!surface_)
         surface_ = std::make_unique<Surface>(options_);
     surface_->smoothing = samples > 1 && !gpu::isSoftware();
-    keepSized(surface_->offscreen, options_.offscreen, size(), 1);
+    keepSized(surface_->offscreen, options_.offscreen || surface_->smoothing, size(), 1);
     keepSized(surface_->multisampled, surface_->smoothing, size(), samples);
     gpu::statistics() = {};
     glReleaseShaderCompiler();  // holds megabytes, and comes back by itself for the next new shader
@@ -168,7 +168,7 @@ void Window::bindPicture()
 {
     if (surface_->smoothing)
         surface_->multisampled->bind();
-    else if (surface_->offscreen)
+    else if (options_.offscreen)
         surface_->offscreen->bind();
     else
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -178,8 +178,12 @@ void Window::bindPicture()
 
 void Window::resolvePicture()
 {
-    if (std::exchange(surface_->smoothing, false))
-        surface_->multisampled->resolveTo(surface_->offscreen ? &*surface_->offscreen : nullptr);
+    if (std::exchange(surface_->smoothing, false)) {
+        // Samples can only be merged into the same pixel format, which the display's need not be.
+        surface_->multisampled->copyTo(&*surface_->offscreen);
+        if (!options_.offscreen)
+            surface_->offscreen->copyTo(nullptr);
+    }
     bindPicture();
 }
 

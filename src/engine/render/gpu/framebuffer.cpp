@@ -33,7 +33,7 @@ void Framebuffer::bind() const
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
 }
 
-void Framebuffer::resolveTo(const Framebuffer* destination) const
+void Framebuffer::copyTo(const Framebuffer* destination) const
 {
     const GLuint target = destination ? destination->framebuffer_.id() : 0;
     clearScissor();

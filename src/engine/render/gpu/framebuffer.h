@@ -18,7 +18,7 @@ public:
     Pixels size() const { return size_; }
 
     /// Copies the picture to another surface of the same size (none: the display), and leaves that one bound.
-    void resolveTo(const Framebuffer* destination) const;
+    void copyTo(const Framebuffer* destination) const;
 
 private:
     Handle addStorage(unsigned attachment, unsigned format, int samples) const;

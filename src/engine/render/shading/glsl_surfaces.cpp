@@ -96,6 +96,8 @@ void main()
     vec3 light = min(uAmbientSky + uSunlight * 0.55, 1.0);
     vec3 color = sqrt(mix(squared(albedo) * light, uReflectedHorizon, 0.14) + squared(emission));
     vFog = (normalize(position).y * 1.6 + 0.006) / max(fogHeight * uFogDensity, 1e-6);
+    // Thick fog must hide it too, or it would stand out behind nearer scenery that is already lost.
+    vFog /= 1.0 + max(vFog, 0.0) * 9000.0 * uFogDensity * uFogDensity;
     gl_Position.z = min(gl_Position.z, gl_Position.w * 0.999999);
 #else
     vec3 color = sqrt(litColor(squared(albedo), position) + squared(emission));
