@@ -27,6 +27,7 @@ void SpeedLines::onUpdate()
                           static_cast<float>(MV_MorvelProperties::Instance()._minimumSpeedForHighSpeed));
     offset += Time::delta() * player_->speed * scrollSpeed / -10;
     renderer_->materials.at(0)->textureOffset = {offset, 0};
+    renderer_->tint.a = inverseLerp(fadeInFrom, fadeInTo, player_->speed);
 }
 
 }  // namespace pellion

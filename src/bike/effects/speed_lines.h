@@ -13,6 +13,8 @@ public:
     Ref<SceneObject> speedLines;
     Vec3 speedLinesOffset{0};
     float scrollSpeed = 0.5f;
+    float fadeInFrom = 150;  // km/h between which the lines grow from nothing to full strength
+    float fadeInTo = 280;
     float offset = 0;  // of the texture
 
 private:

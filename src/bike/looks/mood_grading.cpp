@@ -11,10 +11,10 @@ void EffectObject::onStart()
 {
     const GameplayUI& hud = PellionGameManager::instance->gameplayUI;
     for (const auto& grading : object().getAll<ColorGrading>()) {
-        for (const auto& camera : {hud.mvCamera, hud.shakyCamera}) {
-            if (camera)
-                camera->object().add<ColorGrading>(grading->grade);
-        }
+        if (hud.mvCamera)
+            hud.mvCamera->object().add<ColorGrading>(grading->grade);
+        if (hud.shakyCamera && hud.shakyCamera != hud.mvCamera)
+            hud.shakyCamera->object().add<ColorGrading>(grading->grade);
     }
 }
 

@@ -43,7 +43,7 @@ void TravelWithCamera::onLateUpdate()
         return;
     const Vec3 eye = camera->object().position();
     const Vec3 position = object().position();
-    object().setPosition({followsSideways ? eye.x : position.x, position.y, eye.z + lead});
+    object().setPosition({followsSideways ? eye.x : position.x, position.y, followsAlong ? eye.z + lead : position.z});
 }
 
 }  // namespace pellion

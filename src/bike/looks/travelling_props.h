@@ -34,6 +34,7 @@ class TravelWithCamera final : public Behaviour {
 public:
     float lead = 0;                // metres ahead of the camera
     bool followsSideways = false;  // takes the camera's x too
+    bool followsAlong = true;
 
     TravelWithCamera();
 

@@ -8,6 +8,17 @@ namespace {
 
 struct SkyRow {
     SkyLook look;
+    float exposure = 1;  // the colours are as seen at this; lightning raises it to 1
+
+    MaterialPtr material() const
+    {
+        SkyLook full = look;
+        for (Color* color : {&full.zenith, &full.horizon, &full.sunColor, &full.cloudColor, &full.cloudShade})
+            *color = (*color * (1 / exposure)).withAlpha(1);
+        const MaterialPtr sky = makeSky(full);
+        sky->setNumber(property::exposure, exposure);
+        return sky;
+    }
 
     void fields(Fields& field)
     {
@@ -21,10 +32,26 @@ struct SkyRow {
         field("cloudColor", look.cloudColor);
         field("cloudShade", look.cloudShade);
         field("stars", look.stars);
+        field("exposure", exposure, 0.1f, 1);
     }
 };
 
 }  // namespace
+
+void MoodDressing::fields(Fields& field)
+{
+    field("streetLamps", streetLamps);
+    field("windowGlow", windowGlow, 0, 1);
+    field("asphalt", asphalt);
+    field("dust", dust);
+    field("wetness", wetness, 0, 1);
+    field("drift", drift);
+    field("brightness", grade.brightness, 0, 2);
+    field("contrast", grade.contrast, 0, 2);
+    field("saturation", grade.saturation, 0, 2);
+    field("tint", grade.tint);
+    field("lift", grade.lift);
+}
 
 void SceneLightSettings::fields(Fields& field)
 {
@@ -40,6 +67,7 @@ void SceneLightSettings::fields(Fields& field)
     field("fogDensity", fogDensity, 0, 1);
     field("spotLightColor", spotLightColor);
     field("spotLightIntensity", spotLightIntensity);
+    field("dressing", dressing);
 }
 
 void LightSettingPerEnvironment::fields(Fields& field)
@@ -52,7 +80,7 @@ void LightSettingPerEnvironment::fields(Fields& field)
             light.fields(inner);
             inner("sky", sky);
         });
-        skyBoxMaterialList.push_back(makeSky(sky.look));
+        skyBoxMaterialList.push_back(sky.material());
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/enumerations.h"
-#include "engine/base/color.h"
+#include "engine/render/color_grading.h"
 
 #include <memory>
 
@@ -14,6 +14,22 @@ class Texture;
 // The renderer lights by three colours and fogs exponentially, so each of these has the one value.
 PELLION_NAMED_ENUM(AmbientMode, Trilight)
 PELLION_NAMED_ENUM(FogMode, Exponential)
+
+/// What drifts through the air. Rain is not among these: it comes with its mood.
+PELLION_NAMED_ENUM(Drift, None, Snow, Blizzard, Sand)
+
+/// The look of one environment in one mood, beyond its light and sky.
+struct MoodDressing {
+    Color streetLamps = colors::black;  // the pools of light under them
+    float windowGlow = 0;               // 0 to 1: windows, shops and signs
+    Color asphalt = Color::hex(0x5c606c);
+    Color dust = colors::clear;  // sand or snow on the road's edges; alpha is how much
+    float wetness = 0;
+    Drift drift = Drift::None;
+    Grade grade;
+
+    void fields(Fields& field);
+};
 
 /// The light of one environment in one mood.
 struct SceneLightSettings {
@@ -29,6 +45,7 @@ struct SceneLightSettings {
     float fogDensity = 0.01f;  // per metre
     Color spotLightColor = colors::yellow;
     float spotLightIntensity = 15;
+    MoodDressing dressing;
 
     void fields(Fields& field);
 };
