@@ -175,6 +175,15 @@ std::string value(Playtest& playtest, Arguments& arguments)
     return toLine(names);
 }
 
+std::string locate(Playtest&, Arguments& arguments)
+{
+    const std::string widget = arguments.word();
+    const auto point = ui::tapPoint(widget);
+    if (!point)
+        throw CommandFailure(widget + " cannot be tapped");
+    return toLine({std::lround(point->x), screenSize().y - std::lround(point->y)});
+}
+
 void remember(Playtest& playtest, Arguments& arguments)
 {
     const std::string path = arguments.word();
@@ -194,6 +203,7 @@ const Command commands[] = {
     {"if CONDITION COMMAND...", "Runs the command only if the condition holds now", onlyIf},
     {"state", "The screen and the player's stores", state},
     {"value [PATH]", "One value; without a path, the names that a path can begin with", value},
+    {"locate WIDGET", "Where a tap would reach it, in pixels from the top left", locate},
     {"remember PATH", "Notes a number, for a later `change` condition", remember},
     {"forget", "Forgets the events and log lines so far", forget},
 };
