@@ -1,5 +1,7 @@
 #include "content/build_order.h"
 
+#include "content/launch/launch_scenes.h"
+#include "content/menu/menu_scene.h"
 #include "content/ride/ride_scene.h"
 #include "content/services/consent_screen.h"
 #include "engine/scene/scene_manager.h"
@@ -10,6 +12,9 @@ void addScenesToBuild()
 {
     // The consent screen goes on to the scene that follows it here.
     scenes().addToBuild(userConsentScene());
+    scenes().addToBuild(splashScene());
+    scenes().addToBuild(mainMenuScene());
+    scenes().addToBuild(loadingScene());
     scenes().addToBuild(rideScene());
 }
 

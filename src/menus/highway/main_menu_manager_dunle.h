@@ -57,6 +57,8 @@ private:
     void openFirstScreen();
     void openGarage();
     void openXpScreen();
+    /// From the main menu straight to the screen that follows the mode screen.
+    void skipToModeChoices();
     void showDailyRewards();
 };
 

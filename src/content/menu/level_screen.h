@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/menu/menu_scene.h"
+
+namespace pellion {
+
+void addLevelScreen(HighwayMenu& menu);
+
+}  // namespace pellion

@@ -1,0 +1,74 @@
+#include "content/menu/menu_scene.h"
+
+#include "content/launch/launch_scenes.h"
+#include "content/menu/choice_screens.h"
+#include "content/menu/garage_screen.h"
+#include "content/menu/home_screen.h"
+#include "content/menu/level_screen.h"
+#include "content/menu/workshop.h"
+#include "content/messages/message_panels.h"
+#include "core/global_strings_container.h"
+
+namespace pellion {
+namespace {
+
+void addXpScreen(HighwayMenu& menu)
+{
+    menu.refs.xpLevelManager = ui::Builder(menu.root).canvas("xpLevelManager", menuOrder::xpScreen).hidden();
+}
+
+void addLadderScreen(HighwayMenu& menu)
+{
+    const ChoiceScreen ladder = addChoiceScreen(menu, "ladderModeSelection", "DRAG RACE", "ladderMode", "RACE");
+    menu.refs.ladderModeSelection = ladder.screen;
+    menu.refs.ladderModeBackButton = ladder.backButton;
+    menu.refs.ladderModeNextButton = ladder.nextButton;
+}
+
+void addHighwayMenu(SceneObject& root, MenuSides& sides)
+{
+    auto& manager = root.add<MainMenuManagerDunle>();
+    HighwayMenu menu{.root = root,
+                     .sides = sides,
+                     .manager = manager,
+                     .refs = manager.mainMenuUI,
+                     .screens = ui::Builder(root).canvas("mainMenuUICanvas", menuOrder::screens),
+                     .dialogs = ui::Builder(root).canvas("menuDialogs", menuOrder::dialogs)};
+    menu.refs.mainMenuUICanvas = menu.screens;
+    menu.refs.overlayCanvasList = {menu.screens, menu.dialogs};
+
+    addWorkshop(menu);
+    addHomeScreen(menu);
+    addGarageScreen(menu);
+    addModeScreen(menu);
+    addEnvironmentScreen(menu);
+    addWayScreen(menu);
+    addLevelScreen(menu);
+    addLadderScreen(menu);
+    addWallet(menu);
+    addMessageDialog(menu.dialogs);
+    addXpScreen(menu);
+
+    auto cover = ui::Builder(root).canvas("loadingCover", menuOrder::loading);
+    menu.refs.emptyPanel = addLoadingBackdrop(cover, "emptyPanel").hidden();
+}
+
+void buildMainMenu(SceneObject& root)
+{
+    auto& sides = root.addChild("MenuSides").add<MenuSides>();
+    sides.highwaySide = root.addChild("highwaySide");
+    sides.panelSide = root.addChild("panelSide");
+    sides.highwaySide->hide();
+    sides.panelSide->hide();
+
+    addHighwayMenu(*sides.highwaySide, sides);
+}
+
+}  // namespace
+
+Template mainMenuScene()
+{
+    return {GlobalStringsContainer::MAINMENU, buildMainMenu};
+}
+
+}  // namespace pellion

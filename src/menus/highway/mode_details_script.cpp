@@ -1,0 +1,12 @@
+#include "menus/highway/mode_details_script.h"
+
+#include "core/global_game_manager.h"
+
+namespace pellion {
+
+void ModeDetailsScript::onEnable()
+{
+    bikeText->text = GlobalGameManager::Instance()->GetCurrentBike().bikeName;
+}
+
+}  // namespace pellion

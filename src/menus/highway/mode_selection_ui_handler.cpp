@@ -1,0 +1,20 @@
+#include "menus/highway/mode_selection_ui_handler.h"
+
+#include "core/global_game_manager.h"
+#include "core/global_strings_container.h"
+#include "engine/storage/preferences.h"
+
+namespace pellion {
+
+void ModeSelectionUIHandler::onEnable()
+{
+    OnSelectMode(GlobalGameManager::Instance()->globalGameData.selectedMode);
+}
+
+void ModeSelectionUIHandler::OnSelectMode(int i)
+{
+    GlobalGameManager::Instance()->globalGameData.selectedMode = i;
+    preferences().setInt(GlobalStringsContainer::SELECTEDWAYTYPEPREF, i);
+}
+
+}  // namespace pellion

@@ -1,0 +1,67 @@
+#include "menus/settings/settings_toggle.h"
+
+#include "core/global_game_manager.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/preferences.h"
+
+namespace pellion {
+
+bool SettingsToggle::isStoredOn(SettingsToggleType type)
+{
+    return preferences().getInt(nameOf(type), 1) == 1;
+}
+
+void SettingsToggle::setHighQuality(bool high)
+{
+    setQuality(high ? Quality::High : Quality::Low);
+    GlobalGameManager::Instance()->globalGameData.graphicsQuality = high ? GraphicsQuality::HIGH : GraphicsQuality::LOW;
+}
+
+void SettingsToggle::onStart()
+{
+    prefsName = nameOf(toggleData.settingsToggleType);
+    if (toggleData.toggleImage)
+        defaultSprite = toggleData.toggleImage->sprite;
+    toggleOnSprite = GlobalGameManager::Instance()->stageData.toggleOnSprite;
+    if (toggleData.onText)
+        toggleData.onText->text = toggleData.onTextString;
+    if (toggleData.offText)
+        toggleData.offText->text = toggleData.offTextString;
+
+    const bool stored = isStoredOn(toggleData.settingsToggleType);
+    m_Toggle = object().get<ui::Toggle>();
+    m_Toggle->setOn(stored);
+    m_Toggle->onValueChanged.add(*this, [this](bool isOn) { UpdateToggle(isOn); });
+    UpdateToggle(stored);
+}
+
+void SettingsToggle::UpdateToggle(bool isOn)
+{
+    if (toggleData.onText)
+        toggleData.onText->color = isOn ? toggleData.onTextColor : toggleData.offTextColor;
+    if (toggleData.offText)
+        toggleData.offText->color = isOn ? toggleData.offTextColor : toggleData.onTextColor;
+    if (toggleData.toggleImage)
+        toggleData.toggleImage->sprite = isOn ? toggleOnSprite : defaultSprite;
+    m_isOn = isOn;
+    if (toggleData.settingsToggleType == SettingsToggleType::GRAPHICS)
+        store();
+}
+
+void SettingsToggle::onApplicationPause(bool paused)
+{
+    if (paused)
+        store();
+}
+
+void SettingsToggle::store()
+{
+    if (!m_Toggle)
+        return;  // it has not read its preference yet
+    if (toggleData.settingsToggleType == SettingsToggleType::GRAPHICS)
+        setHighQuality(m_isOn);
+    preferences().setInt(prefsName, m_isOn ? 1 : 0);
+    preferences().save();
+}
+
+}  // namespace pellion
