@@ -5,6 +5,7 @@
 #include "content/bike/player_bikes.h"
 #include "content/bike/ride_camera.h"
 #include "content/bike/ride_controls.h"
+#include "content/ride/highway/highway.h"
 #include "content/services/advert_views.h"
 #include "core/global_strings_container.h"
 #include "engine/render/camera.h"
@@ -97,6 +98,7 @@ void buildRideScene(SceneObject& root)
     gameplay.gameplayCanvas = canvas;
 
     addCamera(scene);
+    addHighway(root, manager);
 
     addCrashEffects(scene);
     addControls(scene);

@@ -22,7 +22,7 @@ PELLION_NAMED_ENUM(Drift, None, Snow, Blizzard, Sand)
 struct MoodDressing {
     Color streetLamps = colors::black;  // the pools of light under them
     float windowGlow = 0;               // 0 to 1: windows, shops and signs
-    Color asphalt = Color::hex(0x5c606c);
+    Color asphalt = Color::hex(0x54565e);
     Color dust = colors::clear;  // sand or snow on the road's edges; alpha is how much
     float wetness = 0;
     Drift drift = Drift::None;

@@ -58,14 +58,16 @@ void TrafficManager::onStart()
 void TrafficManager::chooseBounds()
 {
     const TrafficSegment& layout = activeTrafficSegment.value();
-    const auto lanes = static_cast<int>(layout.lanes.size() + (layout.hasOppositeLanes ? layout.oppositeLanes.size() : 0));
+    const auto lanes =
+        static_cast<int>(layout.lanes.size() + (layout.hasOppositeLanes ? layout.oppositeLanes.size() : 0));
     const int extra = extraCarsFor(player->baseTopSpeed() * GlobalStringsContainer::msToKmhFactor);
     maxNumberOfTrafficVehicles = 3 * lanes + extra;
     minNumberOfTrafficVehicles = lanes + (layout.hasOppositeLanes ? 0 : 3) + extra;
 
     const bool isRelaxed = player->speed() >= 30 && player->speed() <= 50;
     if (isRelaxed)
-        minNumberOfTrafficVehicles = maxNumberOfTrafficVehicles = GlobalStringsContainer::trafficDensityForRelaxMode / 6;
+        minNumberOfTrafficVehicles = maxNumberOfTrafficVehicles =
+            GlobalStringsContainer::trafficDensityForRelaxMode / 6;
 }
 
 void TrafficManager::createVehicles()

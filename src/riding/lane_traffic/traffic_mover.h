@@ -46,8 +46,8 @@ public:
     float targetSpeed = 50 * kmh;
     float throttleVal = 0;
     float brakeVal = 0;
-    float laneChangeSpeed = 0.8f;       // m/s sideways
-    float laneChangeMinDistance = 20;   // it only changes lanes between these many metres ahead of the player
+    float laneChangeSpeed = 0.8f;      // m/s sideways
+    float laneChangeMinDistance = 20;  // it only changes lanes between these many metres ahead of the player
     float laneChangeMaxDistance = 120;
     bool isSignalingLeft = false;
     bool isSignalingRight = false;

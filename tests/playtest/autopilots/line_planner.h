@@ -12,10 +12,10 @@ struct Span {
 
 /// A car or blocker, and all that it may do in the next few seconds.
 struct Obstacle {
-    Span across;       // x
-    Span along;        // metres ahead of the bike
-    Span speed;        // m/s along the road
-    float drift = 0;   // m/s sideways
+    Span across;           // x
+    Span along;            // metres ahead of the bike
+    Span speed;            // m/s along the road
+    float drift = 0;       // m/s sideways
     float driftLimit = 0;  // metres
 };
 
@@ -28,9 +28,9 @@ struct Prize {
 };
 
 struct RoadAhead {
-    float x = 0;             // where the bike would settle if the steering were let go now
-    float speed = 0;         // m/s
-    Span preferred{-6, 6};   // it leaves this part of the road only for a reason
+    float x = 0;            // where the bike would settle if the steering were let go now
+    float speed = 0;        // m/s
+    Span preferred{-6, 6};  // it leaves this part of the road only for a reason
     std::vector<Obstacle> obstacles;
     std::vector<Prize> prizes;
 };

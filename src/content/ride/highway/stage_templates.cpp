@@ -14,6 +14,7 @@
 #include "riding/pickups/check_point_script.h"
 #include "riding/pickups/road_pickup.h"
 #include "riding/ride_layers.h"
+#include "riding/run/level_end_triggers.h"
 #include "riding/traffic/mv_traffic_car.h"
 
 namespace pellion {
@@ -100,6 +101,7 @@ void buildFinish(SceneObject& root)
     root.setLocalPosition({0, 0.9f, 0});
     addGrowingModel(root, "finish");
     addPlayerTrigger(root, acrossTheRoad);
+    root.add<FinishPointScript>();
 }
 
 TriggerParticle burst(TriggerParticleType type, Color color)
