@@ -6,8 +6,6 @@ namespace pellion {
 
 void CarLamp::setIntensity(float intensity)
 {
-    constexpr float dimmestDrawn = 0.02f;
-
     intensity_ = intensity;
     for (const auto& glow : glows_) {
         glow->tint.a = intensity;

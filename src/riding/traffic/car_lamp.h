@@ -9,6 +9,8 @@ class MeshRenderer;
 /// A lamp of a traffic car: the glowing meshes on and under its object. It lights nothing around it.
 class CarLamp final : public Component {
 public:
+    static constexpr float dimmestDrawn = 0.02f;
+
     float intensity() const { return intensity_; }
     /// 0 is dark, 1 is fully lit.
     void setIntensity(float intensity);

@@ -45,8 +45,19 @@ std::vector<Ref<Flare>> flaresOf(const std::vector<Ref<CarLamp>>& lamps)
 
 void setAlpha(const Ref<Flare>& flare, float alpha)
 {
-    if (flare)
-        flare->color.a = alpha;
+    if (!flare)
+        return;
+    flare->color.a = alpha;
+    flare->setEnabled(alpha > CarLamp::dimmestDrawn);
+}
+
+void fade(const std::vector<Ref<CarLamp>>& lamps, const std::vector<Ref<Flare>>& flares, float target)
+{
+    const float rate = 10 * Time::delta();
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        lamps[i]->setIntensity(lerp(lamps[i]->intensity(), target, rate));
+        setAlpha(flares[i], lerp(lamps[i]->intensity(), target, rate));
+    }
 }
 
 }  // namespace
@@ -55,6 +66,7 @@ void MV_TrafficCar::onCreate()
 {
     carProminentScript = object().get<MakeTrafficCarProminentScript>();
     roadLayer = layerNamed("Asphalt");
+    headLightsFlare = flaresOf(headLights);
     brakeLightsFlare = flaresOf(brakeLights);
     signalLightsFlare = flaresOf(signalLights);
     _maximumSpeed = maximumSpeed;
@@ -140,16 +152,9 @@ void MV_TrafficCar::blinkIndicators()
 
 void MV_TrafficCar::fadeLamps()
 {
-    const float rate = 10 * Time::delta();
-    for (const auto& lamp : headLights)
-        lamp->setIntensity(lerp(lamp->intensity(), headlightsOn ? 1.0f : 0.0f, rate));
-
     const float unbraked = headlightsOn ? tailLightIntensity : 0;
-    const float target = brakingOn ? 1 : unbraked;
-    for (std::size_t i = 0; i < brakeLights.size(); ++i) {
-        brakeLights[i]->setIntensity(lerp(brakeLights[i]->intensity(), target, rate));
-        setAlpha(brakeLightsFlare[i], lerp(brakeLights[i]->intensity(), target, rate));
-    }
+    fade(headLights, headLightsFlare, headlightsOn ? 1 : 0);
+    fade(brakeLights, brakeLightsFlare, brakingOn ? 1 : unbraked);
 }
 
 void MV_TrafficCar::onFixedUpdate()

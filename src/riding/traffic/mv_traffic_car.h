@@ -23,6 +23,7 @@ public:
     static constexpr float clearRoad = 50;  // metres: the `distance` with nothing ahead
 
     float maximumSpeed = 10;        // m/s; every placing draws up to half as much again
+    float laneScatter = 0;          // metres that the pool may place it to either side of a lane's middle
     Ref<BoxCollider> bodyCollider;  // without one, the first box on or under the car
     std::vector<Ref<SceneObject>> wheelModels;
     std::vector<Ref<CarLamp>> headLights;
@@ -73,6 +74,7 @@ private:
     bool isSideFree(Vec3 side) const;
 
     // By the same index as the lamps; empty for a lamp without a flare.
+    std::vector<Ref<Flare>> headLightsFlare;
     std::vector<Ref<Flare>> brakeLightsFlare;
     std::vector<Ref<Flare>> signalLightsFlare;
 

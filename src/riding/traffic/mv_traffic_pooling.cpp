@@ -144,8 +144,9 @@ void MV_TrafficPooling::place(MV_TrafficCar& car, int lane, float distanceAhead)
     SceneObject& body = car.object();
     const float x = laneX(lane);
     const bool isOncoming = GlobalGameManager::Instance()->IsTwoWayMode() && x <= 0;
+    const float scatter = gameRandom().range(-car.laneScatter, car.laneScatter);
 
-    body.setPosition({x, body.position().y, reference->position().z + distanceAhead});
+    body.setPosition({x + scatter, body.position().y, reference->position().z + distanceAhead});
     body.setEuler({0, isOncoming ? 180 : 0, 0});
     body.show();
     car.currentLine = lane;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/effects/flare.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "kits/pool/object_pool.h"
@@ -41,8 +42,7 @@ constexpr CarKind carKinds[] = {
     {VEHICLETYPE::POLICEVAN, "policevan", 1, 20, 2600},
 };
 
-// The outer lanes' cars keep a little to the outside, so that the hard shoulder is no free lane.
-constexpr float laneMiddles[] = {-5.5f, -1.75f, 1.75f, 5.5f};
+constexpr float laneMiddles[] = {-5.25f, -1.75f, 1.75f, 5.25f};
 
 constexpr std::array paints = {0xe8352c, 0x2f7df0, 0xf4f6f8, 0x28b868, 0xff8a1c,
                                0x8a5cf0, 0x18b8d8, 0xb8c0cc, 0xf05c9c};
@@ -57,12 +57,30 @@ void paintAtRandom(SceneObject& model)
     replaceMaterial(model, "paint", paint);
 }
 
-void addLamps(SceneObject& model, MV_TrafficCar& car)
+/// A glare that distance does not shrink, so that a car shows from far away in the dark and in fog.
+Ref<CarLamp> addGlare(SceneObject& model, Vec3 position, Color color, float leastAngle)
+{
+    SceneObject& object = model.addChild("glare", position);
+    object.setLocalEuler({0, position.z > 0 ? 0 : 180, 0});
+    auto& flare = object.add<Flare>(color, 0.5f);
+    flare.leastAngle = leastAngle;
+    flare.directed = true;
+    return object.add<CarLamp>();
+}
+
+void addLamps(SceneObject& model, const Bounds& body, MV_TrafficCar& car)
 {
     const auto lamp = [&](const char* name) -> Ref<CarLamp> { return model.descendant(name).add<CarLamp>(); };
     car.headLights = {lamp("headLights")};
     car.brakeLights = {lamp("brakeLights")};
     car.signalLights = {lamp("leftSignal"), lamp("rightSignal")};
+
+    const float frontHeight = car.headLights.front()->object().localPosition().y;
+    const float rearHeight = car.brakeLights.front()->object().localPosition().y;
+    for (const float x : {0.62f * body.min.x, 0.62f * body.max.x}) {
+        car.headLights.push_back(addGlare(model, {x, frontHeight, body.max.z + 0.1f}, Color::hex(0xfff0cc), 2.6f));
+        car.brakeLights.push_back(addGlare(model, {x, rearHeight, body.min.z - 0.1f}, Color::hex(0xff2818), 1.3f));
+    }
 
     if (model.findDescendant("beaconLeft")) {
         auto& beacons = model.add<Beacons>();
@@ -96,11 +114,14 @@ void buildCar(SceneObject& root, const CarKind& kind)
 
     auto& car = root.add<MV_TrafficCar>();
     car.maximumSpeed = kind.speed;
+    // Enough that no straight line along the road is safe, and too little for a look-ahead box to take in the next
+    // lane.
+    car.laneScatter = 1.7f - 0.64f * size.x;
     car.engineSound = AudioClip(kind.mass > 5000 ? "engine/truck" : "engine/car");
     car.wheelModels = {model.descendant("frontWheels"), model.descendant("rearWheels")};
     for (const auto& wheels : car.wheelModels)
         wheels->get<MeshRenderer>()->drawDistance = wheelsDrawnWithin;
-    addLamps(model, car);
+    addLamps(model, body, car);
     addPassBySound(root);
 }
 

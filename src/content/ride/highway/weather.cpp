@@ -28,11 +28,12 @@ ParticleStyle snowfall(float flakesPerSecond, float wind)
 {
     ParticleStyle style = particles::snow();
     style.rate = flakesPerSecond;
-    style.limit = 600;
+    style.limit = 700;
+    style.area = {18, 8, 22};
     style.direction = {wind, -0.2f, -1};
     style.speed = {14, 22};
     style.lifetime = {0.8f, 1.2f};
-    style.size = {0.04f, 0.09f};
+    style.size = {0.07f, 0.14f};
     return style;
 }
 
@@ -121,9 +122,9 @@ LightningParticles& addLightning(SceneObject& parent)
 void addDrift(SceneObject& parent, Drift drift)
 {
     if (drift == Drift::Snow)
-        addAroundCamera(parent, "snow", snowfall(200, 0.05f));
+        addAroundCamera(parent, "snow", snowfall(260, 0.05f));
     else if (drift == Drift::Blizzard)
-        addAroundCamera(parent, "blizzard", snowfall(560, 0.3f));
+        addAroundCamera(parent, "blizzard", snowfall(680, 0.3f));
     else if (drift == Drift::Sand)
         addAroundCamera(parent, "sand", blownSand());
 }
