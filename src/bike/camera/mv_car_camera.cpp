@@ -14,6 +14,7 @@ namespace pellion {
 namespace {
 
 constexpr float tiltDeadZone = 0.2f;
+constexpr float closeEnough = 1e-5f;  // metres
 
 }  // namespace
 
@@ -103,7 +104,7 @@ void MV_CarCamera::slideTarget()
     const float threshold = VehicleInputSettings::instance().steersByTilt() ? tiltDeadZone : 0;
     if (std::abs(steering) <= threshold || playerHandler_->IsCollidingWithSides()) {
         steeringFrames_ = 0;
-        if (cameraTarget_->localPosition() != defaultCameraPosition_)
+        if (glm::distance(cameraTarget_->localPosition(), defaultCameraPosition_) > closeEnough)
             tweenLocalPosition(*cameraTarget_, defaultCameraPosition_, duration).ease(Ease::Linear);
         return;
     }

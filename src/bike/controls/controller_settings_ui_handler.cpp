@@ -58,7 +58,7 @@ void ControllerSettingsUIHandler::InitControls()
 void ControllerSettingsUIHandler::UpdateUI(const ControllerSettings& record)
 {
     const bool tilts = record.steering == Steering::TILT;
-    // A ride follows the preview, so it has to be the player's own layout: just looking must not move the buttons.
+    // A ride follows the preview, so it has to be the player's own layout: just looking must not swap its sides.
     EnablePreview(layoutFor(record.steering, record.invertControls, record.detachBrakes));
     if (!tilts)
         detachBrakesToggle->setOn(false);

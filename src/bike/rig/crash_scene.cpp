@@ -23,6 +23,7 @@ void CrashScene::setDown(bool down)
     isDown_ = down;
     cockpitArms->setActive(!down);
     backBody->setActive(down);
+    thrownFrom->setLocalEuler({0, std::copysign(throwAngle, -object().position().x), 0});
     figure->object().setActive(down);
     figure->setBool(GlobalStringsContainer::DEADANIMATORSTRING, down);
 
@@ -30,6 +31,7 @@ void CrashScene::setDown(bool down)
     toppling->setLocalPosition({});
     toppling->setLocalRotation({});
     if (down) {
+        speedFire->hide();
         tweenLocalRotation(*toppling, fallenAngles, fallTime).ease(Ease::OutBounce);
         tweenLocalPosition(*toppling, fallenShift, fallTime);
     }

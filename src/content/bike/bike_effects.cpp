@@ -55,12 +55,13 @@ ParticleEmitter& addHiddenEmitter(SceneObject& parent, std::string name, Vec3 po
 ParticleStyle speedFire()
 {
     ParticleStyle style = particles::flames();
-    style.rate = 70;
-    style.area = {1.5f, 0.15f, 0.6f};
-    style.coneAngle = 12;
-    style.speed = {5, 8};
-    style.lifetime = {0.25f, 0.4f};
-    style.size = {0.07f, 0.16f};
+    style.rate = 130;
+    style.area = {1.7f, 0.15f, 0.5f};
+    style.coneAngle = 20;
+    style.speed = {4, 6};
+    style.lifetime = {0.3f, 0.45f};
+    style.size = {0.18f, 0.36f};
+    style.growth = 0.7f;
     style.stretch = 0.07f;
     style.endTint = colors::white;
     return style;
@@ -70,12 +71,12 @@ ParticleStyle speedFire()
 ParticleStyle nitroRush()
 {
     ParticleStyle style = speedFire();
-    style.rate = 170;
+    style.rate = 220;
     style.area = {7, 3.2f, 2};
     style.coneAngle = 0;
     style.speed = {22, 30};
     style.lifetime = {0.25f, 0.3f};
-    style.size = {0.03f, 0.06f};
+    style.size = {0.06f, 0.12f};
     style.growth = 1;
     style.stretch = 0.06f;
     style.fadeIn = 0.6f;
@@ -103,7 +104,7 @@ void addBikeLights(BikeController& rig, VehicleController& vehicle, SceneObject&
 
 void addBikeFlames(BikeController& rig, SceneObject& model)
 {
-    rig.fireEffectParticles = addHiddenEmitter(rig.object(), "speedFire", {0, 0.35f, 2.6f}, speedFire());
+    rig.fireEffectParticles = addHiddenEmitter(rig.object(), "speedFire", {0, 0.45f, 2.8f}, speedFire());
     rig.transitionSource = rig.object().addChild("speedFireSound").add<AudioSource>(AudioClip("road/nitro"));
     rig.transitionSource->volume = 0.35f;
 

@@ -11,6 +11,7 @@
 #include "content/theme/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/render/effects/blob_shadow.h"
+#include "engine/render/effects/particle_emitter.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/render/text_renderer.h"
@@ -24,7 +25,7 @@ constexpr float leanPivotHeight = 0.9f;        // metres; high, so that the view
 constexpr float wheelieAngle = 24;             // degrees
 constexpr float wheelieLookUp = 9;             // degrees of that which the rider's gaze follows
 constexpr Vec3 wheelieStandUp{0, 0.2f, 0.2f};  // metres that he rises and leans over the tank, to keep the road in view
-constexpr Vec3 crashViewpoint{-1.3f, 2.3f, -4.4f};
+constexpr Vec3 crashViewpoint{0, 2.2f, -4.2f};
 
 /// An animator with a single clip, written in code, whose place a parameter sets from 0 to 1.
 Animator& addScrubbedPose(SceneObject& object, std::string parameter, std::function<void(SceneObject&, float)> pose)
@@ -110,17 +111,18 @@ void addWheelieAndView(BikeController& rig, SceneObject& pivot, const SceneObjec
 }
 
 /// The camera parks on the animator's object, so that stands behind the bike and holds the rider at arm's length.
-Animator& addCrashFigure(SceneObject& rig)
+void addCrashFigure(CrashScene& crash)
 {
-    SceneObject& viewpoint = rig.addChild("crashFigure", crashViewpoint);
-    addModel(viewpoint.addChild("onTheRoad", -crashViewpoint), "riders/rider");
+    SceneObject& viewpoint = crash.object().addChild("crashFigure", crashViewpoint);
+    crash.thrownFrom = viewpoint.addChild("thrownFrom", -crashViewpoint);
+    addModel(*crash.thrownFrom, "riders/rider");
     viewpoint.hide();
 
     auto& animator = viewpoint.add<Animator>();
     animator.addState({"standing", AnimationClip::looping("riders/rider", "idle")});
     animator.addState({"thrown", AnimationClip::once("riders/rider", "crash")});
     animator.addTransition({.to = "thrown", .parameter = "Dead", .fade = 0});
-    return animator;
+    crash.figure = animator;
 }
 
 }  // namespace
@@ -163,8 +165,9 @@ BikeRig addBikeRig(SceneObject& body, const BikeLooks& looks)
     auto& crash = root.add<CrashScene>();
     crash.cockpitArms = model.descendant("cockpitArms");
     crash.backBody = model.descendant("backBody");
+    crash.speedFire = rig.fireEffectParticles->object();
     crash.toppling = toppling;
-    crash.figure = addCrashFigure(root);
+    addCrashFigure(crash);
     crash.backBody->hide();
 
     auto& extras = root.add<PlayerShashky>();

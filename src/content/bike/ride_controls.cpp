@@ -70,6 +70,7 @@ HandleNos& addNitroButton(ui::Builder controls, MobileButtons& buttons)
     fill.hollow = true;
     fill.border = {palette::cyan, 8};
     fill.fill = ui::Image::Fill::Radial;
+    made.get<ui::Button>().look.pressed = {1.6f, 1.3f, 1.3f, 1};  // the usual gold would turn it green
     made.key("N").quietKey("Left Shift");
     buttons.nitroButton = made.add<VehicleUIButton>();
 

@@ -24,7 +24,7 @@ public:
     float boostAcceleration = 9;    // m/s² on top, at full boost
     float boostSpeedGain = 0.16f;   // share of the top speed that full boost adds
     float engineStartDelay = 0.3f;  // seconds
-    float roadHalfWidth = 7.2f;     // metres from the middle that the body's origin may go
+    float roadHalfWidth = 6.8f;     // metres from the middle that the body's origin may go
 
     bool highwayAssists = true;
     bool roadPresent = false;         // the assists only act where there are road patches
