@@ -14,10 +14,10 @@ public:
     Ref<SceneObject> cockpitArms;
     Ref<SceneObject> backBody;
     Ref<SceneObject> speedFire;  // a wreck gets no report of its speed that would put it out
-    Ref<SceneObject> toppling;  // the bike, pivoted on the ground
+    Ref<SceneObject> toppling;   // the bike, pivoted on the ground
     Ref<Animator> figure;
-    Ref<SceneObject> thrownFrom;  // holds the figure, which tumbles along its +z
-    float throwAngle = 32;        // degrees toward the middle of the road, which takes him past what he hit
+    Ref<SceneObject> thrownFrom;   // holds the figure, which tumbles along its +z
+    float throwAngle = 32;         // degrees toward the middle of the road, which takes him past what he hit
     Vec3 fallenAngles{0, 28, 80};  // degrees
     Vec3 fallenShift{-0.1f, 0.2f, -0.5f};
     float fallTime = 0.9f;  // seconds

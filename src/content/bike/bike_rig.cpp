@@ -21,10 +21,11 @@
 namespace pellion {
 namespace {
 
-constexpr float leanPivotHeight = 0.9f;        // metres; high, so that the view stays over the collider
-constexpr float wheelieAngle = 24;             // degrees
-constexpr float wheelieLookUp = 9;             // degrees of that which the rider's gaze follows
-constexpr Vec3 wheelieStandUp{0, 0.2f, 0.2f};  // metres that he rises and leans over the tank, to keep the road in view
+constexpr float leanPivotHeight = 0.9f;  // metres; high, so that the view stays over the collider
+constexpr float wheelieAngle = 24;       // degrees
+constexpr float wheelieLookUp = 7;       // degrees of that which the rider's gaze follows
+constexpr Vec3 wheelieStandUp{0, 0.2f,
+                              0.09f};  // metres that he rises and leans over the tank, to keep the road in view
 constexpr Vec3 crashViewpoint{0, 2.2f, -4.2f};
 
 /// An animator with a single clip, written in code, whose place a parameter sets from 0 to 1.
