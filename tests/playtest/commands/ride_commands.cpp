@@ -145,7 +145,16 @@ void readRide(Fields& field)
     show("livesLost", tally.livesLost);
 }
 
-const Reading rideReading("ride", readRide);
+void readHandOver(Fields& field)
+{
+    if (const auto game = GlobalGameManager::Instance()) {
+        field("completed", game->isLevelCompleted);
+        field("failed", game->isLevelFailed);
+        field("leadsOn", game->loadGameplayAfterGameOver);
+    }
+}
+
+const Reading readings[] = {{"ride", readRide}, {"handOver", readHandOver}};
 
 const Command commands[] = {
     {"ride MODE ENVIRONMENT [level N] [mood M] [way one|two] [bike N] [time SECONDS] [mission OBJECTIVE TARGET]...",
