@@ -108,7 +108,9 @@ void buildPlayerBike(SceneObject& root, const BikeLooks& looks, const Performanc
     addImpactFeedback(root);
 
     // After everything on the bike that listens for the spawn, and before the rig leaves the body.
-    root.add<MV_PlayerHandler>().runOrder = bikeRigRunOrder - 1;
+    auto& rules = root.add<MV_PlayerHandler>();
+    rules.runOrder = bikeRigRunOrder - 1;
+    rules.rearBumpGap = 2.6f;  // the shortest car's back is met about 3 m from its middle
 
     const BikeRig rig = addBikeRig(root, looks);
     auto& crashes = root.add<CollisionController>();

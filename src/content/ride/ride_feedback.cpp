@@ -45,7 +45,7 @@ void buildPopUp(SceneObject& root)
 void addScorePopUps(RideScene& scene)
 {
     // Above the horizon, where they hide no traffic.
-    const auto place = scene.hud.group("scorePopUps").offset({0, 170});
+    const auto place = scene.hud.group("scorePopUps").offset({0, 180});
     instantiate({"scoreText", buildPopUp}, place.object());
 
     auto& displayer = place.add<MV_DynamicScoreDisplayer>();
@@ -60,7 +60,7 @@ void addCheckpointNotice(RideScene& scene)
     const bool isTimed =
         GlobalGameManager::Instance()->globalGameData.selectedGameMode == SelectedMainModeType::TIMETRIAL;
     const auto notice = scene.hud.title("notificationText", isTimed ? "CHECKPOINT +30 SEC" : "CHECKPOINT");
-    notice.fontSize(48).color(palette::cyan).offset({0, 112}).hidden();
+    notice.fontSize(48).color(palette::cyan).offset({0, -215}).hidden();
     makeFleeting(notice, 1.2f);
     scene.refs.notificationText = notice;
 }
@@ -81,7 +81,10 @@ void addCrashEffects(RideScene& scene)
     scene.refs.brokenGlassImage = glass;
 
     auto& cracker = scene.hud.add<EnableCrashImage>();
-    MV_PlayerHandler::OnPlayerDied.add(cracker, [&cracker] { cracker.EnableImage(); });
+    MV_PlayerHandler::OnPlayerDied.add(cracker, [&cracker, &refs = scene.refs] {
+        cracker.EnableImage();
+        refs.gameplayControls->hide();
+    });
 }
 
 }  // namespace pellion

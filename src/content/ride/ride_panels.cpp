@@ -105,8 +105,8 @@ void addObjectivePanel(RideScene& scene)
 
     // The panel takes its first button for the one that starts the ride.
     const auto buttons = panel.group("buttons").size(contentWidth, 84);
-    scene.refs.objectiveOkButton = buttons.primaryButton("objectiveOkButton", "RIDE").key("Return");
-    const auto home = buttons.iconButton("objectiveHomeButton", Icon::Home).at(left, {20, 0}).key("Escape");
+    scene.refs.objectiveOkButton = buttons.primaryButton("objectiveOkButton", "RIDE").offset({52, 0}).key("Return");
+    const auto home = buttons.iconButton("objectiveHomeButton", Icon::Home).offset({-150, 0}).key("Escape");
     home.onClick(scene.manager, [&manager = scene.manager] { manager.ButtonClicked("Home"); });
 }
 

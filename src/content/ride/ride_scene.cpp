@@ -8,10 +8,12 @@
 #include "content/ride/highway/highway.h"
 #include "content/services/advert_views.h"
 #include "core/global_strings_container.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "progression/rewards/reward_ui_object.h"
 #include "riding/hud/player_score_script.h"
+#include "riding/ride_layers.h"
 #include "riding/run/mv_game_play_handler.h"
 #include "riding/run/mv_morvel_properties.h"
 #include "services/analytics/event_loggers.h"
@@ -22,6 +24,12 @@ namespace {
 void buildExplosion(SceneObject& root)
 {
     root.add<ParticleEmitter>(particles::burst(palette::orange)).destroysObjectWhenDone = true;
+}
+
+void letGhostThrough()
+{
+    for (const char* obstacles : {ride_layers::traffic, ride_layers::blockers})
+        physics::setLayersMeet(layerNamed(ride_layers::ghost), layerNamed(obstacles), false);
 }
 
 MV_GamePlayHandler& addGameplayHandler(SceneObject& root)
@@ -97,6 +105,7 @@ void buildRideScene(SceneObject& root)
     scene.refs.ObjectsToDisableBeforeDragRace.push_back(scene.hud);
     gameplay.gameplayCanvas = canvas;
 
+    letGhostThrough();
     addCamera(scene);
     addHighway(root, manager);
 

@@ -33,6 +33,8 @@ void CollisionController::Dead(MV_PlayerHandler& player, GameOverType gameOverTy
     if (gameOverType == GameOverType::Crashed) {
         GlobalGameManager::Instance()->isCrashed = true;
         manager->gameplayUI.gameplayUIParent->hide();
+        stop(blinking_);
+        bikeModel->show();
         showCrashFigure(true);
     }
     player.rigid->isKinematic = true;

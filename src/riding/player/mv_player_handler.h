@@ -33,6 +33,7 @@ public:
 
     LayerMask trafficCarLayer;    // the ride's traffic layer, unless set otherwise
     float rayCastYOffset = 0.4f;  // metres above the centre of mass
+    float rearBumpGap = 4;        // metres that the bike must be behind a car's middle to have run into its back
 
     SelectedMainModeType selectedModeType = SelectedMainModeType::CAREER;
     bool isTwoWayMode = false;

@@ -11,8 +11,6 @@
 namespace pellion {
 namespace {
 
-constexpr float rearBumpGap = 4;  // metres that the bike must be behind the car's middle
-
 bool isOn(const SceneObject& object, LayerMask layer)
 {
     return maskOf(object.layer()) == layer;

@@ -20,6 +20,8 @@
 namespace pellion {
 namespace {
 
+constexpr Color crashRed = Color::hex(0xff3850);
+
 // Seconds.
 constexpr float resultDelay = 1;
 constexpr float crashViewTime = 3;
@@ -187,7 +189,7 @@ void PellionGameManager::LevelCompleteFunction()
     gameplayUI.revivePanel->hide();
     isGameOver = true;
     gameplayUI.levelCompletionText->text = nameOf(levelCompleteResult);
-    gameplayUI.levelCompletionText->color = colors::red;
+    gameplayUI.levelCompletionText->color = crashRed;
     gameplayUI.levelCompleteNextButton->object().hide();
     YalAnalyticsManager::reportGeneralEvent(fmt::format("CR_L_{}1", levelDetails->levelID));
     DisableControlsAndStatsUI();

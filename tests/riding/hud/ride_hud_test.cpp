@@ -31,7 +31,8 @@ TEST_F(RideHud, TheTimeWarningRunsBelowTenSecondsAndEndsWhenTimeIsAdded)
 
 TEST_F(RideHud, OnePopUpShowsAtATimeOnTheSideOfItsCar)
 {
-    level.totalMissions = {{.missionObjectiveType = MissionObjectiveType::OVERTAKECARS, .missionProgressToComplete = 99}};
+    level.totalMissions = {
+        {.missionObjectiveType = MissionObjectiveType::OVERTAKECARS, .missionProgressToComplete = 99}};
     startRide();
     const SceneObject& popUps = findComponent<MV_DynamicScoreDisplayer>()->object();
     const auto expectOnly = [&](const char* words, float x) {

@@ -35,10 +35,10 @@ TEST_F(RunManager, TheSunShinesByDayAndInTheDesertEvening)
         ModeType mood;
         bool shines;
     };
-    for (const auto& [environment, mood, shines] : {Case{CurrentStageype::CITY, ModeType::SUNNY, true},
-                                                    Case{CurrentStageype::CITY, ModeType::EVENING, false},
-                                                    Case{CurrentStageype::DESERT, ModeType::EVENING, true},
-                                                    Case{CurrentStageype::DESERT, ModeType::RAIN, false}}) {
+    for (const auto& [environment, mood, shines] :
+         {Case{CurrentStageype::CITY, ModeType::SUNNY, true}, Case{CurrentStageype::CITY, ModeType::EVENING, false},
+          Case{CurrentStageype::DESERT, ModeType::EVENING, true},
+          Case{CurrentStageype::DESERT, ModeType::RAIN, false}}) {
         progress().selectedEnvironment = environment;
         level.modeType = mood;
         openRide();
