@@ -40,7 +40,9 @@ E named(Arguments& arguments)
 
 void loadProfile(Playtest& playtest)
 {
-    playtest.step();
+    // Once the consent screen has been answered, the splash screen does the loading.
+    playtest.wait(0.1f);
+    playtest.stepUntil(30, [] { return scenes().activeName() != GlobalStringsContainer::HOMESCENENAME; });
     const auto game = GlobalGameManager::Instance();
     if (game->gameStateController.isLoaded())
         return;
