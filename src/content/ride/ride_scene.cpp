@@ -123,6 +123,10 @@ void buildRideScene(SceneObject& root)
     addRevivePanel(scene);
     addResultPanel(scene);
     addFades(scene);
+
+    addMissions(scene);
+    addXpBars(scene);
+    addRewardSpotlight(scene);
 }
 
 }  // namespace

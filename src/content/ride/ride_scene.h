@@ -38,6 +38,11 @@ void addCrashEffects(RideScene& scene);
 void addRidingHints(RideScene& scene);
 void addStartCountdown(RideScene& scene);
 
+// ride_progression.cpp
+void addMissions(RideScene& scene);
+void addXpBars(RideScene& scene);
+void addRewardSpotlight(RideScene& scene);
+
 // ride_panels.cpp
 void addObjectivePanel(RideScene& scene);
 void addPausePanel(RideScene& scene);

@@ -15,6 +15,8 @@ struct MissionToComplete {
     float missionProgressToComplete = 0;  // the target, in the objective's unit: km, seconds, points or a count
     float currentProgress = 0;            // of the running or the last ride
 
+    bool isComplete() const { return currentProgress >= missionProgressToComplete; }
+
     void fields(Fields& field);
 };
 

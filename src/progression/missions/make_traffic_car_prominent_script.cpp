@@ -20,11 +20,6 @@ bool asksFor(const MissionToComplete& mission, VEHICLETYPE kind)
            (objective == OVERTAKECARS || objective == NEARMISS || objective == WHEELIEOVERTAKE || objective == CHASE);
 }
 
-bool isDone(const MissionToComplete& mission)
-{
-    return mission.currentProgress >= mission.missionProgressToComplete;
-}
-
 }  // namespace
 
 void MakeTrafficCarProminentScript::onStart()
@@ -38,13 +33,32 @@ void MakeTrafficCarProminentScript::onStart()
             continue;
         missionToComplete = {game.levelDetails, &mission};
         requiredType = vehicleType;
-        if (!isDone(mission) && MV_TrafficPooling::Instance()->totalProminentCars == 0)
-            mark();
+        markIfWanted();
     }
     callEvery("CheckIfOverTaken", checkPeriod, checkPeriod, [this] { CheckIfOverTaken(); });
 }
 
-void MakeTrafficCarProminentScript::mark()
+void MakeTrafficCarProminentScript::onEnable()
+{
+    if (missionToComplete)
+        markIfWanted();
+}
+
+void MakeTrafficCarProminentScript::markIfWanted()
+{
+    int& markedCars = MV_TrafficPooling::Instance()->totalProminentCars;
+    if (markedCars == 0 && !missionToComplete->isComplete()) {
+        ++markedCars;
+        isArrowActive = true;
+        if (marks_.empty())
+            attachMarks();
+    }
+    // A car that lost its place to another keeps its marks for next time, but must not mislead the player.
+    for (const auto& made : marks_)
+        made->setActive(isArrowActive);
+}
+
+void MakeTrafficCarProminentScript::attachMarks()
 {
     const auto attach = [this](const Template& recipe, Vec3 position) {
         if (recipe)
@@ -55,14 +69,11 @@ void MakeTrafficCarProminentScript::mark()
     attach(stage.arrowTemplate, body.center() + worldUp * (body.size().y - 0.4f));
     attach(stage.carGlowParticles, body.center() - worldUp * 0.5f);
     attach(stage.trafficDespawner, object().position());
-
-    ++MV_TrafficPooling::Instance()->totalProminentCars;
-    isArrowActive = true;
 }
 
 void MakeTrafficCarProminentScript::CheckIfOverTaken()
 {
-    if (missionToComplete && isDone(*missionToComplete)) {
+    if (missionToComplete && missionToComplete->isComplete()) {
         for (const auto& made : std::exchange(marks_, {}))
             made->destroy();
     }

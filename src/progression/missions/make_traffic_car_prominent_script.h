@@ -18,10 +18,12 @@ public:
     void CheckIfOverTaken();
 
 private:
+    void onEnable() override;
     void onStart() override;
     void onDisable() override;
 
-    void mark();
+    void markIfWanted();
+    void attachMarks();
 
     std::shared_ptr<const MissionToComplete> missionToComplete;
     std::vector<Ref<SceneObject>> marks_;

@@ -1,0 +1,20 @@
+#include "progression/results/results_switches.h"
+
+#include "core/global_game_manager.h"
+#include "core/helpers/helper_functions.h"
+
+namespace pellion {
+
+void DisableObjectIfGameOver::onEnable()
+{
+    if (GlobalGameManager::Instance()->globalGameData.CanUpdateXpAfterLevelComplete)
+        object().hide();
+}
+
+void DisableButtonIfMaximumLevelReached::onEnable()
+{
+    if (HelperFunctions::IsMaximumLevelReached())
+        object().hide();
+}
+
+}  // namespace pellion

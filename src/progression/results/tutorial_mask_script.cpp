@@ -1,0 +1,43 @@
+#include "progression/results/tutorial_mask_script.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "progression/rewards/reward_ui_object.h"
+
+namespace pellion {
+
+void TutorialMaskScript::onEnable()
+{
+    whileEnabled(RewardUIObject::OnRewardUIObjectEnabledEvent,
+                 [this](RewardUIObject& control, const std::string& message) { EnableMask(control, message); });
+}
+
+void TutorialMaskScript::EnableMask(RewardUIObject& rewardObject, const std::string& msg)
+{
+    const SceneObject& control = rewardObject.object();
+    const auto dismiss = [this] { DisableMask(); };
+    for (const auto& button : {rewardObject.rewardButton, control.get<ui::Button>()}) {
+        if (button)
+            button->onClick.add(*this, dismiss);
+    }
+    if (const auto toggle = control.get<ui::Toggle>())
+        toggle->onValueChanged.add(*this, dismiss);
+
+    const std::string reward(nameOf(rewardObject.rewardType));
+    messageText->text = msg.empty() ? "PRESS THIS BUTTON FOR '" + reward + "'" : msg;
+
+    maskingUIParent->show();
+    ui::moveToScreenPoint(*unmaskedCircle, ui::screenBox(control).centre());
+    maskedBG->setParent(unmaskedCircle, false);
+    maskedBG->setSiblingIndex(0);
+}
+
+void TutorialMaskScript::DisableMask()
+{
+    maskedBG->setParent(maskingUIParent, false);
+    maskingUIParent->hide();
+}
+
+}  // namespace pellion

@@ -1,0 +1,94 @@
+#include "progression/xp/xp_level_script.h"
+
+#include "core/global_game_manager.h"
+#include "engine/base/number_text.h"
+#include "engine/tween/designer_tween.h"
+#include "engine/tween/widget_tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "riding/run/pellion_game_manager.h"
+
+namespace pellion {
+namespace {
+
+constexpr float failedRideDivisor = 20;
+constexpr float fillDelay = 2;  // seconds
+constexpr float levelUpScale = 50;
+
+XPLevelData& rideXp()
+{
+    return GlobalGameManager::Instance()->globalGameData.xPLevelData;
+}
+
+}  // namespace
+
+float XPLevelScript::rideGain()
+{
+    const auto levelXP = static_cast<float>(GlobalGameManager::Instance()->levelDetails->levelXP);
+    const bool isWon = PellionGameManager::instance->levelCompleteResult == LevelCompletedResult::COMPLETE;
+    return isWon ? levelXP : levelXP / failedRideDivisor;
+}
+
+void XPLevelScript::onStart()
+{
+    UpdateXP();
+}
+
+void XPLevelScript::UpdateXP()
+{
+    start(UpdateFillValuesRoutine());
+}
+
+Routine XPLevelScript::UpdateFillValuesRoutine()
+{
+    XPLevelData& xpData = rideXp();
+    currentLevel = xpData.currentXPLevel;
+    newLevel = xpData.GetXPLevelIfUpgraded(rideGain());
+    const float fill = xpData.CurrentXPValue / xpData.GetNextXPLevel();
+    if (newLevel != -1)
+        xpData.currentXPLevel = newLevel;
+    const bool hasRisen = newLevel > currentLevel;
+
+    xpLevelText->text = toText(currentLevel);
+    co_await seconds(fillDelay);
+    if (hasRisen || !xpData.isMaxLevelReaced()) {
+        tweenFill(*rightImage, fill, fillTime);
+        tweenFill(*leftImage, fill, fillTime);
+        co_await seconds(fillTime);
+    }
+
+    if (hasRisen) {
+        co_await showLevelUp();
+        XPUpgraded.raise(true);
+    }
+    XPUpdated.raise(true);
+}
+
+Routine XPLevelScript::showLevelUp()
+{
+    xpLevelText->object().setLocalScale(Vec3(levelUpScale));
+    xpLevelText->text = toText(newLevel);
+    const auto landing = xpLevelText->object().get<DesignerTween>();
+    landing->play();
+    for (const auto& half : {leftImage, rightImage}) {
+        killTweens(*half);
+        half->fillAmount = 0;
+    }
+    co_await seconds(landing->duration());
+}
+
+void RideXpGain::onStart()
+{
+    const XPLevelData& xpData = rideXp();
+    const float gain = XPLevelScript::rideGain();
+    gainText->text = "+" + toFixed(gain, 0) + " XP";
+
+    const auto bar = object().get<XPLevelScript>();
+    for (const auto& half : {bar->leftImage, bar->rightImage}) {
+        half->fillAmount = xpData.CurrentXPValue / xpData.GetNextXPLevel();
+        if (headStart > 0)
+            tweenFill(*half, (xpData.CurrentXPValue + gain) / xpData.GetNextXPLevel(), headStart);
+    }
+}
+
+}  // namespace pellion
