@@ -74,6 +74,11 @@ void takeOption(Arguments& arguments, bool& hasOwnMissions)
         choices.selectedBikeIndex = arguments.integer();
     } else if (arguments.take("time")) {
         alteredLevel().levelTime = arguments.integer();
+    } else if (arguments.take("vehicle")) {
+        auto& missions = alteredLevel().totalMissions;
+        MissionToComplete& last = missions.at(missions.size() - 1);
+        last.requiresSpecificVehicle = true;
+        last.requiredVehicleType = named<VEHICLETYPE>(arguments);
     } else if (arguments.take("mission")) {
         auto& missions = alteredLevel().totalMissions;
         if (!std::exchange(hasOwnMissions, true))
@@ -159,7 +164,8 @@ void readHandOver(Fields& field)
 const Reading readings[] = {{"ride", readRide}, {"handOver", readHandOver}};
 
 const Command commands[] = {
-    {"ride MODE ENVIRONMENT [level N] [mood M] [way one|two] [bike N] [time SECONDS] [mission OBJECTIVE TARGET]...",
+    {"ride MODE ENVIRONMENT [level N] [mood M] [way one|two] [bike N] [time SECONDS] "
+     "[mission OBJECTIVE TARGET [vehicle KIND]]...",
      "Loads the profile if need be, chooses as the menu would, and opens the ride at its objective panel", ride},
     {"crash [TIMES]", "As if the rider had hit a car", crash},
 };

@@ -2,13 +2,18 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "playtest/reading.h"
+#include "riding/pickups/pickup_spawner.h"
 #include "riding/road/mv_road_pooling.h"
 #include "riding/run/pellion_game_manager.h"
 #include "riding/traffic/mv_traffic_car.h"
 #include "riding/traffic/mv_traffic_pooling.h"
 
+#include <malloc.h>
+
 namespace pellion {
 namespace {
+
+constexpr float nowhere = 9999;  // metres
 
 /// Metres of road in front of the camera before the first gap or overlap, however small.
 float unbrokenRoadAhead(const MV_RoadPooling& pool, float eye)
@@ -46,6 +51,20 @@ void readHighway(Fields& field)
     show("carsInView", carsBetween(7, 50));
     show("roadAhead", unbrokenRoadAhead(*manager->roadPooling, eye));
     show("objects", objects);
+    show("heapKb", static_cast<int>(mallinfo2().uordblks / 1024));
+
+    const SpawnerSettings& spawned = findComponent<PickupSpawner>()->spawnerSettings;
+    field.record("metresTo", [&](Fields& inner) {
+        const auto showDistance = [&](Fields::Name name, const SpawnedObjects& list) {
+            float ahead = list.empty() ? nowhere : list.front()->position().z - eye;
+            ahead = ahead < 0 ? nowhere : ahead;
+            inner(name, ahead);
+        };
+        showDistance("badge", spawned.spawnedPickups);
+        showDistance("blocker", spawned.spawnedBlockers);
+        showDistance("missionCar", spawned.carsList);
+        showDistance("powerUp", spawned.spawnPowerUpsList);
+    });
 }
 
 const Reading highway("highway", readHighway);

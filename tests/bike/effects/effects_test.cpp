@@ -1,0 +1,78 @@
+#include "bike/effects/glow.h"
+#include "bike/effects/material_effects.h"
+#include "bike/effects/sky_mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "riding/run/mv_morvel_properties.h"
+#include "support/ride_test.h"
+
+namespace pellion {
+namespace {
+
+using RideEffects = RideTest;
+
+TEST_F(RideEffects, SpeedBringsTheLinesAndDimsTheEmission)
+{
+    startRide();
+    const MaterialPtr lamp = Material::make(Shader::Lit);
+    SceneObject& holder = player().object().addChild("lamp");
+    holder.add<EnableEmissionIfHighSpeed>();
+    holder.add<ChangeMaterialEmissionPingPong>().mat = lamp;
+    const auto threshold = static_cast<float>(MV_MorvelProperties::Instance()._minimumSpeedForHighSpeed);
+
+    for (const bool isFast : {true, false}) {
+        cruise(threshold + (isFast ? 5.0f : -5.0f));
+        stepFrames(2);
+        EXPECT_EQ(hud().speedLinesObject->isActive(), isFast);
+        EXPECT_NEAR(lamp->color(property::emissionColor).r, isFast ? 0.58f : 1, 0.01f);
+    }
+}
+
+TEST_F(RideEffects, BorrowedMaterialsAndCamerasAreHandedBackAsTheyWere)
+{
+    const MaterialPtr plain = Material::make(Shader::Lit);
+    const MaterialPtr glow = manager().stageData.glowMaterial = Material::make(Shader::Unlit);
+    SceneObject& object = build([&](SceneObject& root) {
+        auto& renderer = root.add<MeshRenderer>();
+        renderer.materials = {plain, plain};
+        auto& swap = root.add<ChangeMaterialToGlow>();
+        swap.meshRenderer = renderer;
+        swap.materialIndex = {1};
+        root.add<MaterialOffSetMover>().material = plain;
+        root.add<Camera>();
+        root.add<SkyMesh>();
+    });
+    const auto& slots = object.get<MeshRenderer>()->materials;
+    const auto& draws = object.get<Camera>()->extraDraws;
+    object.get<SkyMesh>()->change({.material = glow});
+    stepFrames(10);
+    EXPECT_EQ(slots, std::vector({glow, plain}));
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws.front().material, glow);
+    EXPECT_NEAR(plain->textureOffset.x, 0.1f, 0.011f);
+
+    object.hide();
+    EXPECT_EQ(slots, std::vector({plain, plain}));
+    EXPECT_TRUE(draws.empty());
+    object.destroy();
+    stepFrames();
+    EXPECT_EQ(plain->textureOffset, Vec2(0));
+}
+
+TEST_F(RideEffects, AGlowEasesInOnItsOwnObjectOnly)
+{
+    const MaterialPtr shared = Material::make(Shader::Lit);
+    SceneObject& object = createObject("glowing");
+    auto& renderer = object.add<MeshRenderer>(Mesh::box(), shared);
+    auto& glow = object.add<GlowObject>();
+    glow.GlowColor = colors::red;
+    stepFrames(2);
+    EXPECT_FALSE(glow.isEnabled());
+
+    glow.EnableGlow(true);
+    stepSeconds(1);
+    EXPECT_NEAR(renderer.materials.front()->color(property::glowColor).r, 1, 0.01f);
+    EXPECT_FALSE(shared->has(property::glowColor));
+}
+
+}  // namespace
+}  // namespace pellion
