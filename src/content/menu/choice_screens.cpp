@@ -193,7 +193,8 @@ void addEnvironmentScreen(HighwayMenu& menu)
         auto card = addEnvironmentCard(step.screen, cards, name, environment);
         card.get<ui::Toggle>().usable = false;
         card.get<ui::Toggle>().look.unusable = palette::white;  // the lock's cover dims it
-        lock = card.lockCover("lock", unlockHint(environment)).color(palette::ink.withAlpha(0.55f));
+        lock = card.lockCover("lock", unlockHint(environment)).color(palette::ink.withAlpha(0.72f));
+        lock->setSiblingIndex(card.part("shade").object().siblingIndex());  // the name stays bright
         return card;
     };
     handler.beachToggle = addEnvironmentCard(step.screen, cards, "beachToggle", CurrentStageype::BEACH);

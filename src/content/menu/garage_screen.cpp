@@ -30,7 +30,7 @@ void buildBikeButton(SceneObject& root)
 
     auto& item = button.add<BikeItem>();
     item.bikeImage = button.image("bikeImage", "").stretch(ui::Insets::all(2));
-    auto lock = button.shape("bikeLockImage", palette::ink.withAlpha(0.5f), {}, 18).stretch();
+    auto lock = button.shape("bikeLockImage", palette::ink.withAlpha(0.3f), {}, 18).stretch();
     lock.image("padlock", "ui/rewards/lock", {34, 34}).at(bottomRight, {-4, 6});
     item.bikeLockImage = lock;
     item.selectedImage = button.highlight("selectedImage");
@@ -70,7 +70,7 @@ void addStatsPanel(ui::Builder screen, GarageUI& refs)
 /// What it takes to get a locked bike: its price, or else the daily reward.
 void addLockedDetails(HighwayMenu& menu, ui::Builder screen, GarageUI& refs)
 {
-    auto panel = screen.panel("bikeLockedDetails").size(280, 250).at(bottomRight, {-theme::margin, 140});
+    auto panel = screen.panel("bikeLockedDetails").size(280, 226).at(bottomRight, {-theme::margin, 140});
     refs.bikeLockedDetails = ui::slideIn(panel, {340, 0}).hidden();
     panel.image("padlock", "ui/rewards/lock", {76, 76}).at(top, {0, 40});
 
@@ -145,8 +145,8 @@ void addBikeStrip(ui::Builder screen, GarageUI& refs)
     auto owned = screen.heading("ownedBikesText", "").fontSize(28).align(left).at(bottomLeft, {theme::margin + 8, 126});
     owned.add<SetOwnedBikesText>();
 
-    refs.leftButton = screen.iconButton("leftButton", Icon::Back).at(bottom, {-200, 150}).key("Left");
-    refs.rightButton = screen.iconButton("rightButton", Icon::Next).at(bottom, {290, 150}).key("Right");
+    refs.leftButton = screen.iconButton("leftButton", Icon::Back).at(bottom, {-250, 140}).key("Left");
+    refs.rightButton = screen.iconButton("rightButton", Icon::Next).at(bottom, {270, 140}).key("Right");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/menu/level_screen.h"
 
+#include "bike/sound/widget_sounds.h"
 #include "content/menu/choice_screens.h"
 #include "content/theme/effects.h"
 #include "core/behaviours/object_switches.h"
@@ -62,6 +63,7 @@ void addLevelCard(ui::Builder row, LevelSelectionUIHandler& screen, int index)
     auto slot = row.group("slot").size(slotWidth, cardSize.y);
     screen.levelItem = slot;
     auto card = slot.panel("levelButton." + toText(index)).size(cardSize.x, cardSize.y);
+    card.add<PlayButtonClickSound>();
     card.add<ui::Button>().onClick.add(screen, [&screen, index] { screen.OnSelectedLevel(index); });
     auto& button = card.add<LevelButtonUIHandler>();
     screen.levelButtons.emplace_back(button);
@@ -70,8 +72,8 @@ void addLevelCard(ui::Builder row, LevelSelectionUIHandler& screen, int index)
     button.levelNumberText = card.heading("levelNumberText", "").fontSize(48).at(top, {0, -206});
     addBriefing(card, index);
 
-    auto state = card.heading("text", "").fontSize(28).color(palette::cyan).at(bottom, {0, 26});
-    state.icon("lockMark", Icon::Lock, 22).color(palette::cyan).at(left, {-6, 1}).pivot(right);
+    auto state = card.heading("text", "").fontSize(28).color(palette::gold).at(bottom, {0, 26});
+    state.icon("lockMark", Icon::Lock, 22).color(palette::gold).at(left, {-6, 1}).pivot(right);
     button.text = state;
     button.selected = card.highlight("selected");
     button.watchVideoButton = card.videoButton("watchVideoButton", "UNLOCK").size(192, 54).at(bottom, {0, 16});
@@ -79,7 +81,7 @@ void addLevelCard(ui::Builder row, LevelSelectionUIHandler& screen, int index)
 
 void addScrollBar(ui::Builder screen, ui::ScrollView& view, LevelSelectionUIHandler& handler)
 {
-    auto track = screen.shape("horizontalScroll", palette::ink.withAlpha(0.7f), {560, 12}, 6).offset({0, -212});
+    auto track = screen.shape("horizontalScroll", palette::white.withAlpha(0.18f), {560, 12}, 6).offset({0, -212});
     auto& bar = track.add<ui::ScrollBar>();
     bar.handle = track.shape("handle", palette::cyan, {}, 6).stretch();
     bar.reach = 14;

@@ -28,11 +28,11 @@ void addGraphicsSetting(ui::Builder form)
 void addSoundSettings(ui::Builder form)
 {
     auto& settings = form.add<SettingOfSoundManager>();
-    auto music = form.settingRow("musicRow", Icon::Music, "MUSIC").width(rowWidth).spacing(20);
-    settings.musicBar = music.slider("musicBar");
+    auto music = form.settingRow("musicRow", Icon::Music, "MUSIC").width(rowWidth);
+    settings.musicBar = music.slider("musicBar").offset({-24, 0});
     settings.audioSound = music.toggle("audioSound");
-    auto effects = form.settingRow("effectsRow", Icon::Sound, "EFFECTS").width(rowWidth).spacing(20);
-    settings.sfxBar = effects.slider("sfxBar");
+    auto effects = form.settingRow("effectsRow", Icon::Sound, "EFFECTS").width(rowWidth);
+    settings.sfxBar = effects.slider("sfxBar").offset({-24, 0});
     settings.sfxSound = effects.toggle("sfxSound");
     settings.audioSound->onValueChanged.add(settings, [&settings] { settings.OnMusicValueChange(); });
     settings.sfxSound->onValueChanged.add(settings, [&settings] { settings.OnSfxValueChange(); });

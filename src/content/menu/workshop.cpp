@@ -17,8 +17,9 @@ namespace {
 
 // The menu turns its camera at once and only glides it, so both views look the same way.
 constexpr Vec3 viewAngles{7, 0, 0};
-constexpr Vec3 mainView{0.1f, 1.42f, -4.5f};
-constexpr Vec3 garageView{-0.3f, 0.98f, -3.35f};
+constexpr Vec3 mainView{0.05f, 1.36f, -4.3f};
+constexpr Vec3 garageView{-0.12f, 1.06f, -3.5f};
+constexpr Vec3 riderPlace{1.8f, 0, 1.55f};  // in both views, clear of the bike and of the widgets
 
 void addCamera(HighwayMenu& menu)
 {
@@ -80,6 +81,7 @@ void addWorkshop(HighwayMenu& menu)
     addKeyLight(menu.root);
     SceneObject& room = addModel(menu.root, "stages/workshop");
     menu.rider = addRider(room.descendant("riderSpot"));
+    menu.rider->setPosition(riderPlace);
 
     // The menu turns and hides the turntable. The room stands still, but comes and goes with it.
     SceneObject& turntable = room.descendant("turntable");
@@ -92,7 +94,7 @@ void addWorkshop(HighwayMenu& menu)
     auto touchPad = menu.screens.touchArea("touchPad");
     menu.refs.touchPad = touchPad;
     auto& rotation = turntable.add<GarageRotationScript>();
-    rotation.x = -15;
+    rotation.x = -45;  // so that the bike is seen from its best side for a while
     rotation.xSpeed = 24;
     rotation.eventTrigger = touchPad;
     rotation.eventTrigger->draggable = true;

@@ -148,6 +148,12 @@ void Window::resize(Pixels size)
         SDL_SetWindowSize(surface_->window.get(), size.x, size.y);
 }
 
+void Window::setFullscreen(bool fullscreen)
+{
+    if (!options_.offscreen)
+        SDL_SetWindowFullscreen(surface_->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 void Window::beginPicture(int samples)
 {
     if (!surface_)

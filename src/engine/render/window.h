@@ -30,6 +30,7 @@ public:
     float pixelsPerPoint() const;
 
     void resize(Pixels size);
+    void setFullscreen(bool fullscreen);
 
     /// Opens a picture, cleared to transparent black. More than one sample smooths the edges of triangles, except
     /// where the processor draws: there it would double the cost of a picture.

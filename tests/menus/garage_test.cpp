@@ -1,0 +1,112 @@
+#include "engine/render/material.h"
+#include "menus/garage/bike_item.h"
+#include "menus/garage/garage_manager.h"
+#include "progression/gifts/claim_daily_reward_script.h"
+#include "support/menu_test.h"
+
+namespace pellion {
+namespace {
+
+class GarageTest : public MenuTest {
+protected:
+    void openGarage()
+    {
+        openMenu({"Garage"});
+        garage_ = findComponent<GarageManager>();
+    }
+
+    static void setCoins(int coins) { gameState().addToCoins(coins - gameState().getCurrentCoins()); }
+    static BikeModel& bike(int index) { return manager().garageData.bikes.at(index); }
+    static bool canGoOn() { return refs().garageNextButton->usable; }
+
+    Ref<GarageManager> garage_;
+};
+
+TEST_F(GarageTest, ABikeIsSoldOnceAndOnlyForItsFullPrice)
+{
+    openGarage();
+    garage_->ButtonClicked("Right");
+    setCoins(bike(1).bikePrice - 1);
+    garage_->ButtonClicked("UnlockBike");
+    EXPECT_FALSE(bike(1).unlocked);
+    EXPECT_FALSE(canGoOn());
+
+    setCoins(bike(1).bikePrice);
+    garage_->ButtonClicked("UnlockBike");
+    EXPECT_TRUE(canGoOn());
+    EXPECT_EQ(refs().coinText->text, "0");
+    EXPECT_FALSE(garage_->instantiatedButtons[1]->get<BikeItem>()->bikeLockImage->object().isActive());
+    EXPECT_THAT(ui::visibleTexts(), testing::Contains("YOU OWN \n2/7 BIKES"));
+
+    setCoins(bike(1).bikePrice);
+    garage_->ButtonClicked("UnlockBike");
+    EXPECT_EQ(gameState().getCurrentCoins(), bike(1).bikePrice);
+}
+
+TEST_F(GarageTest, BrowsingStopsAtTheEndsAndNeverOffersTheDailyBike)
+{
+    openGarage();
+    garage_->ButtonClicked("Left");
+    EXPECT_EQ(progress().selectedBikeIndex, 0);
+    for (int i = 1; i < garage_->totalBikes; ++i) {
+        SCOPED_TRACE(i);
+        garage_->ButtonClicked("Right");
+        const GarageUI& widgets = garage_->garageUI;
+        EXPECT_EQ(widgets.buyIfAvailableButton->isRunning(), !bike(i).unlockedByDailyRewardsOnly);
+        EXPECT_EQ(widgets.unlockByDailyRewardsObject->isActiveInHierarchy(), bike(i).unlockedByDailyRewardsOnly);
+        EXPECT_EQ(Material::named("stageNeon")->color(), manager().garageData.bikeMaterials[i]->color());
+    }
+    garage_->ButtonClicked("Right");
+    EXPECT_EQ(progress().selectedBikeIndex, garage_->totalBikes - 1);
+}
+
+TEST_F(GarageTest, NextWaitsForARevealAndThenFollowsTheBikeShown)
+{
+    for (const int browsedTo : {2, 4}) {
+        bike(2).unlocked = true;
+        progress().unlockedBikeIndex = 2;
+        progress().showUnlockedBike = true;
+        openMenu();
+        garage_ = findComponent<GarageManager>();
+        EXPECT_EQ(progress().selectedBikeIndex, 2);
+
+        garage_->BikeButtonClicked(browsedTo);
+        stepSeconds(2.5f);
+        EXPECT_FALSE(canGoOn());
+        stepSeconds(1);
+        EXPECT_EQ(canGoOn(), browsedTo == 2);
+        EXPECT_FALSE(garage_->garageUI.overlayImage->isActive());
+    }
+}
+
+TEST_F(GarageTest, TheDailyBikeTakesTheTurntable)
+{
+    openGarage();
+    ClaimDailyRewardScript::BikeUnlockedEvent.raise(3);
+    EXPECT_FALSE(garage_->bikesList[0]->isActive());
+    EXPECT_TRUE(garage_->bikesList[3]->isActive());
+}
+
+TEST_F(GarageTest, TheTurntableFollowsADragAndThenTurnsOnByItself)
+{
+    using Action = input::PointerEvent::Action;
+    openGarage();
+    const auto yaw = [] { return refs().garageObject->euler().y; };
+    const float before = yaw();
+    input::inject(input::PointerEvent{Action::Down, {600, 400}});
+    for (const float x : {640.0f, 680.0f, 720.0f}) {
+        stepFrames();
+        input::inject(input::PointerEvent{Action::Move, {x, 400}});
+    }
+    stepFrames();
+    input::inject(input::PointerEvent{Action::Up, {720, 400}});
+    stepFrames();
+    const float dragged = yaw();
+    EXPECT_LT(deltaAngle(before, dragged), -20);
+
+    stepSeconds(1);
+    EXPECT_NEAR(deltaAngle(dragged, yaw()), 10, 0.1f);
+}
+
+}  // namespace
+}  // namespace pellion
