@@ -46,7 +46,7 @@ public:
 
     // Loading and saving
 
-    /// Loads the game-state table and the catalogues, and then waits 5 s. Run it once.
+    /// Loads the game-state table and the catalogues, and then waits 5 s.
     Routine loadAllGameData();
     void LoadLevelData() { levelData.LoadData(); }
 

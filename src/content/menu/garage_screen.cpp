@@ -145,8 +145,8 @@ void addBikeStrip(ui::Builder screen, GarageUI& refs)
     auto owned = screen.heading("ownedBikesText", "").fontSize(28).align(left).at(bottomLeft, {theme::margin + 8, 126});
     owned.add<SetOwnedBikesText>();
 
-    refs.leftButton = screen.iconButton("leftButton", Icon::Back).at(bottom, {-250, 140}).key("Left");
-    refs.rightButton = screen.iconButton("rightButton", Icon::Next).at(bottom, {270, 140}).key("Right");
+    refs.leftButton = screen.iconButton("leftButton", Icon::Back).at(bottom, {-270, 132}).key("Left");
+    refs.rightButton = screen.iconButton("rightButton", Icon::Next).at(bottom, {270, 132}).key("Right");
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 // The menu turns its camera at once and only glides it, so both views look the same way.
 constexpr Vec3 viewAngles{7, 0, 0};
 constexpr Vec3 mainView{0.05f, 1.36f, -4.3f};
-constexpr Vec3 garageView{-0.12f, 1.06f, -3.5f};
-constexpr Vec3 riderPlace{1.8f, 0, 1.55f};  // in both views, clear of the bike and of the widgets
+constexpr Vec3 garageView{0.02f, 1.06f, -3.6f};
+constexpr Vec3 riderPlace{2.05f, 0, 1.65f};  // in both views, clear of the bike and of the widgets
 
 void addCamera(HighwayMenu& menu)
 {

@@ -73,7 +73,9 @@ Routine GlobalDataHandler::initGlobalDataHandler()
     GlobalGameManager::Instance()->gameStateController.assignStateModel(std::move(gameStateTable));
     loadingBarValue = 0.75f;
 
-    co_await parseStaticData();
+    if (!isReady) {
+        co_await parseStaticData();
+    }
     co_await nextFrame();
     isReady = true;
 

@@ -17,7 +17,7 @@ public:
     bool isReady = false;       // the static data has been parsed
     float loadingBarValue = 0;  // 0 to 1
 
-    /// The whole load. Run it once.
+    /// The whole load. A later run keeps the catalogues, which never change.
     Routine initGlobalDataHandler();
 
     static bool saveGameState(const PropertyDictionary& stateTable);
