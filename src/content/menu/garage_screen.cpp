@@ -71,7 +71,7 @@ void addStatsPanel(ui::Builder screen, GarageUI& refs)
 void addLockedDetails(HighwayMenu& menu, ui::Builder screen, GarageUI& refs)
 {
     auto panel = screen.panel("bikeLockedDetails").size(280, 226).at(bottomRight, {-theme::margin, 140});
-    refs.bikeLockedDetails = ui::slideIn(panel, {340, 0}).hidden();
+    refs.bikeLockedDetails = ui::slideIn(panel, {100, 0}).hidden();
     panel.image("padlock", "ui/rewards/lock", {76, 76}).at(top, {0, 40});
 
     auto daily = panel.column("unlockByDailyRewardsObject", 6).offset({0, -14});
@@ -139,7 +139,7 @@ void addCelebration(HighwayMenu& menu, ui::Builder screen, GarageManager& garage
 void addBikeStrip(ui::Builder screen, GarageUI& refs)
 {
     auto strip = screen.row("bikesScrollContent", 14).at(bottomLeft, {theme::margin, theme::margin + 2});
-    refs.bikesScrollContent = ui::slideIn(strip, {0, -140});
+    refs.bikesScrollContent = ui::slideIn(strip, {0, -44});
     GlobalGameManager::Instance()->garageData.bikeItem = {"bikeButton", buildBikeButton};
 
     auto owned = screen.heading("ownedBikesText", "").fontSize(28).align(left).at(bottomLeft, {theme::margin + 8, 126});

@@ -63,7 +63,7 @@ void addTiles(HighwayMenu& menu, ui::Builder screen)
     auto tiles = screen.column("tiles", 20).at(left, {theme::margin + 4, -12});
     const auto addTile = [&tiles](const char* name, const char* picture, const char* words) {
         const float lag = 0.08f * static_cast<float>(tiles.object().childCount());
-        return ui::slideIn(tiles.tileButton(name, picture, words).size(156, 128), {-240, 0}, lag);
+        return ui::slideIn(tiles.tileButton(name, picture, words).size(156, 128), {-80, 0}, lag);
     };
     menu.refs.garageButton = addTile("garageButton", "ui/rewards/bike", "GARAGE").quietKey("G");
     menu.refs.btnDailyRewards = addTile("btnDailyRewards", "ui/rewards/gift", "DAILY GIFT");
@@ -73,7 +73,7 @@ void addTiles(HighwayMenu& menu, ui::Builder screen)
 void addToolbar(HighwayMenu& menu, ui::Builder screen)
 {
     auto bar = screen.row("toolbar", 6).at(bottomLeft, {theme::margin + 4, theme::margin + 6});
-    ui::slideIn(bar, {0, -140}, 0.1f);
+    ui::slideIn(bar, {0, -44}, 0.1f);
     const auto addTool = [&bar](const char* name, Icon icon) { return bar.iconButton(name, icon).size(76, 62); };
     addExitPanel(menu, addTool("exitButton", Icon::Power).color(palette::raised));
     opens(addTool("settingsButton", Icon::Settings), addSettingsPanel(menu.dialogs).object());
@@ -93,7 +93,7 @@ void addToolbar(HighwayMenu& menu, ui::Builder screen)
 void addWaysToPlay(HighwayMenu& menu, ui::Builder screen)
 {
     auto buttons = screen.row("waysToPlay", 14).at(bottomRight, {-theme::margin - 12, theme::margin + 6}).align(bottom);
-    ui::slideIn(buttons, {700, 0}, 0.15f);
+    ui::slideIn(buttons, {130, 0}, 0.15f);
     auto arena = buttons.secondaryButton("arenaButton", "ARENA").size(230, 76).color(palette::violet);
     arena.withIcon(Icon::Flag).key("A").onClick(menu.sides, [&sides = menu.sides] { sides.show(MenuSide::Panel); });
 

@@ -6,7 +6,7 @@
 namespace pellion::ui {
 
 /// Glides to its place from `distance` away each time that it is shown, arriving `lag` seconds later than its
-/// neighbours. Place it first.
+/// neighbours. Place it first, and keep a button on the screen all the way: off it, it misses its key.
 Builder slideIn(Builder widget, Vec2 distance, float lag = 0);
 
 /// Swells and shrinks a little for as long as it is shown, to draw the eye. It scales about its pivot.
