@@ -1,6 +1,7 @@
 #include "bike/camera/mv_car_camera.h"
 
 #include "bike/rig/bike_controller.h"
+#include "engine/render/camera.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/scene_manager.h"
@@ -44,6 +45,8 @@ void MV_CarCamera::takePlayer(MV_PlayerHandler& player)
     cameraValues_ = bikeController_->object().get<CameraValues>();
     defaultCameraPosition_ = cameraTarget_->localPosition();
     object().setPosition(cameraTarget_->position() + cameraValues_->fpsOffset);
+    if (const auto camera = object().get<Camera>())
+        camera->mountedOn = cameraTarget_;
     object().setRotation(cameraTarget_->rotation());
     follow();
 }

@@ -7,8 +7,17 @@
 
 namespace pellion {
 
+Vec3 roundingLoss(const SceneObject& object)
+{
+    const auto parent = object.parent();
+    if (!parent)
+        return Vec3(0);
+    const Vec3 offset(parent->worldMatrix() * Vec4(object.localPosition(), 0));
+    return roundingLoss(*parent) + offset - (object.position() - parent->position());
+}
+
 DrawList::DrawList(const Camera& viewer, std::optional<Mat4> flatten)
-    : camera(viewer), eye(viewer.object().position()), right(viewer.object().right()), up(viewer.object().up()),
+    : camera(viewer), eye(viewer.object().position()), eyeCorrection(roundingLoss(viewer.mountedOn ? *viewer.mountedOn : viewer.object())), right(viewer.object().right()), up(viewer.object().up()),
       forward(viewer.object().forward()),
       viewProjection(viewer.projection() * glm::mat4_cast(glm::inverse(viewer.object().rotation()))), flatten_(flatten)
 {

@@ -8,6 +8,7 @@
 namespace pellion {
 
 class Camera;
+class SceneObject;
 
 /// One draw call. What it points at must last until the camera has drawn.
 struct DrawItem {
@@ -17,14 +18,20 @@ struct DrawItem {
     Mat4 transform{1};
     Color tint;
     int layer = 0;
+    Vec3 correction{0};  // its object's `roundingLoss`, for what is seen from close by
     float distance = 0;  // filled in by the list
 };
+
+/// What rounding took from the object's position in the world. After 100 km that is up to a centimetre: enough to
+/// tear a cockpit apart, unless it is given back once the eye's position has been subtracted.
+Vec3 roundingLoss(const SceneObject& object);
 
 /// Gathers what one camera can see.
 class DrawList {
 public:
     const Camera& camera;
     const Vec3 eye;
+    const Vec3 eyeCorrection;
     const Vec3 right;
     const Vec3 up;
     const Vec3 forward;

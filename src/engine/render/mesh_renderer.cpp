@@ -26,7 +26,7 @@ void MeshRenderer::collect(DrawList& list)
         if (!materials[section])
             continue;
         const DrawItem item{mesh.get(), section,         materials[section].get(), object().worldMatrix(),
-                            tint,       object().layer()};
+                            tint, object().layer(), roundingLoss(object())};
         list.add(item);
         if (castsShadow)
             list.addShadowOf(item);

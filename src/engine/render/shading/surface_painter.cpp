@@ -159,6 +159,7 @@ void SurfacePainter::setPlacement(gpu::Program& program, const DrawItem& item) c
 {
     Mat4 model = item.transform;
     model[3] -= Vec4(list_.eye, 0);
+    model[3] += Vec4(item.correction - list_.eyeCorrection, 0);
     program.set("uModel", model);
 
     // The cofactors turn normals as the inverse transpose would, and exist for a flattened shape too.
