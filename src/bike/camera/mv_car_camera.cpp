@@ -1,9 +1,9 @@
 #include "bike/camera/mv_car_camera.h"
 
 #include "bike/rig/bike_controller.h"
-#include "engine/render/camera.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/transform_tweens.h"
 #include "kits/highway_vehicle/vehicle_controller.h"

@@ -44,7 +44,7 @@ public:
     Clear clear = Clear::Sky;
     Color background = colors::black;
     bool aboveInterface = false;  // draws after the overlay
-    Ref<SceneObject> mountedOn;  // what it copies its position from, if anything: keeps it steady far from the origin
+    Ref<SceneObject> mountedOn;   // what it copies its position from, if anything: keeps it steady far from the origin
     TexturePtr target;            // from `Texture::target`; none draws on the screen
 
     /// When set, only materials that have a value of this name are drawn, and with `replacementShader`.

@@ -17,8 +17,9 @@ Vec3 roundingLoss(const SceneObject& object)
 }
 
 DrawList::DrawList(const Camera& viewer, std::optional<Mat4> flatten)
-    : camera(viewer), eye(viewer.object().position()), eyeCorrection(roundingLoss(viewer.mountedOn ? *viewer.mountedOn : viewer.object())), right(viewer.object().right()), up(viewer.object().up()),
-      forward(viewer.object().forward()),
+    : camera(viewer), eye(viewer.object().position()),
+      eyeCorrection(roundingLoss(viewer.mountedOn ? *viewer.mountedOn : viewer.object())),
+      right(viewer.object().right()), up(viewer.object().up()), forward(viewer.object().forward()),
       viewProjection(viewer.projection() * glm::mat4_cast(glm::inverse(viewer.object().rotation()))), flatten_(flatten)
 {
     if (viewer.orthographicSize <= 0)

@@ -25,8 +25,8 @@ void MeshRenderer::collect(DrawList& list)
     for (std::size_t section = 0; section < std::min(mesh->sectionCount(), materials.size()); ++section) {
         if (!materials[section])
             continue;
-        const DrawItem item{mesh.get(), section,         materials[section].get(), object().worldMatrix(),
-                            tint, object().layer(), roundingLoss(object())};
+        const DrawItem item{mesh.get(), section,          materials[section].get(), object().worldMatrix(),
+                            tint,       object().layer(), roundingLoss(object())};
         list.add(item);
         if (castsShadow)
             list.addShadowOf(item);

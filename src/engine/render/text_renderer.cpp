@@ -38,7 +38,11 @@ void TextRenderer::collect(DrawList& list)
     const Vec3 scale = object().worldScale();
     const Mat4 placement = facesCamera ? quadPlacement(object().position(), list.right * scale.x, list.up * scale.y)
                                        : object().worldMatrix();
-    list.add({.mesh = &mesh_, .material = &material_, .transform = placement, .layer = object().layer(), .correction = roundingLoss(object())});
+    list.add({.mesh = &mesh_,
+              .material = &material_,
+              .transform = placement,
+              .layer = object().layer(),
+              .correction = roundingLoss(object())});
 }
 
 }  // namespace pellion

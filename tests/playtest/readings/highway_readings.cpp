@@ -48,7 +48,7 @@ void readHighway(Fields& field)
 
     const auto show = [&field](Fields::Name name, auto value) { field(name, value); };
     show("cars", carsBetween(-30, 330));
-    show("carsInView", carsBetween(7, 50));
+    show("carsInView", carsBetween(7, 28));
     show("roadAhead", unbrokenRoadAhead(*manager->roadPooling, eye));
     show("objects", objects);
     show("heapKb", static_cast<int>(mallinfo2().uordblks / 1024));

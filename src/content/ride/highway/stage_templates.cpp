@@ -10,7 +10,9 @@
 #include "core/stores/stage_data_asset.h"
 #include "engine/render/effects/flare.h"
 #include "engine/render/effects/particle_emitter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/stock_textures.h"
 #include "riding/pickups/check_point_script.h"
 #include "riding/pickups/road_pickup.h"
 #include "riding/ride_layers.h"
@@ -21,7 +23,7 @@ namespace pellion {
 namespace {
 
 constexpr Color gold = Color::hex(0xffc828);
-constexpr Color policeBlue = Color::hex(0x58a0ff);
+constexpr Color policeBlue = Color::hex(0x60c0ff);
 constexpr Color nitroCyan = Color::hex(0x30e0ff);
 constexpr Color healthRed = Color::hex(0xff4860);
 constexpr Color checkpointGreen = Color::hex(0x50f080);
@@ -36,10 +38,26 @@ SceneObject& addGrowingModel(SceneObject& root, const std::string& name, float s
     return model;
 }
 
-/// Shows from far away, while the thing itself is still a speck.
-void addBeacon(SceneObject& parent, Vec3 position, Color color)
+/// A shaft of light that shows over the traffic while the thing at its foot is still a speck.
+void addBeacon(SceneObject& parent, Color color)
 {
-    parent.addChild("beacon", position).add<Flare>(color.withAlpha(0.8f), 0.6f).leastAngle = 2.4f;
+    constexpr float height = 22;  // metres
+    constexpr float halfWidth = 1.2f;
+
+    const auto corner = [](float side, float rise) {
+        return Vertex{.position = {side * halfWidth, rise * height, 0.7f},
+                      .uv = {(side + 1) / 2, 0.5f},
+                      .color = vertexColor(colors::white.withAlpha(1 - rise))};
+    };
+    const auto shaft = std::make_shared<Mesh>();
+    shaft->addQuad(corner(-1, 1), corner(1, 1), corner(1, 0), corner(-1, 0));
+    shaft->changed();
+
+    // Blended rather than added, or it would be lost against a bright sky.
+    const MaterialPtr light = Material::make(Shader::Unlit, lerp(color, colors::white, 0.25f).withAlpha(0.9f),
+                                             Material::Blend::Alpha, stampTexture(Stamp::Dot));
+    light->setNumber(property::fog, 0.3f);
+    parent.addChild("beacon").add<MeshRenderer>(shaft, light);
 }
 
 void addPlayerTrigger(SceneObject& root, Vec3 size)
@@ -60,7 +78,7 @@ struct PickupRecipe {
         SceneObject& look = addGrowingModel(root, model, 1.2f);
         look.add<Hover>();
         look.descendant("item").add<Spinner>().EulersPerSecond = {0, 200, 0};
-        addBeacon(look, {0, 0, 0.8f}, color);
+        addBeacon(look, color);
 
         addPlayerTrigger(root, {2, 2.4f, 1.5f});
         root.add<PlaySfxWhenPlayerEnters>().sfxToPlay = sound;
@@ -80,7 +98,9 @@ Pickup pickup(const PickupRecipe& recipe)
 Template blocker(const std::string& model)
 {
     return {model, [model](SceneObject& root) {
-                addBeacon(addGrowingModel(root, model), {0, 0.9f, 0}, warningOrange);
+                SceneObject& look = addGrowingModel(root, model);
+                for (const float x : {-1.2f, 1.2f})
+                    look.addChild("warningLamp", {x, 0.9f, -0.5f}).add<Flare>(warningOrange, 0.8f).leastAngle = 3;
                 root.tag = GlobalStringsContainer::BLOCKERTAG;
                 root.setLayer(layerNamed(ride_layers::blockers));
                 root.add<BoxCollider>(Vec3(2.8f, 1.8f, 1));
@@ -126,7 +146,7 @@ void buildArrow(SceneObject& root)
     arrow.setLocalScale(Vec3(1.3f));
     arrow.add<Hover>().height = 0.5f;
     arrow.add<Spinner>().EulersPerSecond = {0, 120, 0};
-    addBeacon(arrow, {0, 0.7f, 0}, gold);
+    addBeacon(root, gold);
 }
 
 void buildCarGlow(SceneObject& root)
