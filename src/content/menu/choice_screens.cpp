@@ -169,7 +169,8 @@ void addModeScreen(HighwayMenu& menu)
         addCard(cards, "dragRacingModeButton", "drag_race", "DRAG RACE", "Outshift ten rivals");
 
     // The time trial has no card, so this says why none is marked.
-    auto notice = screen.badge("timeTrialNotice", "TIME TRIAL CHOSEN", palette::violet).at(top, {0, -94});
+    auto notice = screen.badge("timeTrialNotice", "YOU ARE IN TIME TRIAL: PICK A CARD TO LEAVE IT", palette::violet)
+                      .at(top, {0, -94});
     ui::whenShown(screen, [notice] {
         const SelectedMainModeType mode = GlobalGameManager::Instance()->globalGameData.selectedGameMode;
         notice.object().setActive(mode == SelectedMainModeType::TIMETRIAL);

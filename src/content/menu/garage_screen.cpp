@@ -124,12 +124,12 @@ void addCelebration(HighwayMenu& menu, ui::Builder screen, GarageManager& garage
     GarageManager::OnBikeUnlocked.add(garage, celebrate);
 
     auto banner = screen.title("overlayImage", "NEW BIKE!").fontSize(96).color(palette::gold);
-    garage.garageUI.overlayImage = ui::breathe(banner.at(top, {60, -160}).pivot(centre), 1.1f).hidden();
+    garage.garageUI.overlayImage = ui::breathe(banner.at(top, {0, -110}).pivot(centre), 1.1f).hidden();
 
     SceneObject& lens = menu.refs.garageCamera->object();
     garage.garageUI.revealCamera = lens;
     auto& swoop = lens.add<DesignerTween>([](SceneObject& object) -> Tween& {
-        return tweenLocalPosition(object, {}, celebrationTime).from(Vec3(0.5f, -0.15f, 1.3f)).ease(Ease::InOutSine);
+        return tweenLocalPosition(object, {}, celebrationTime).from(Vec3(-0.3f, -0.1f, 0.9f)).ease(Ease::InOutSine);
     });
     swoop.id = "0";
     swoop.onPlay.add(garage, celebrate);
