@@ -28,7 +28,7 @@ public:
     void resetAllAi() { WaitForReset(); }
     /// The dead stay dead.
     void setAllAiToState(AIState toState, bool evenIfCarryingFlag);
-    /// Switches them off, and spawns no more.
+    /// Switches them off.
     void destroyAllAi();
     /// Switches them off, and on again with a reset 2 s later.
     void StopAllAI();
@@ -51,11 +51,9 @@ public:
 private:
     void onCreate() override { instance = this; }
 
-    void switchAllOff();
     void resetAll();
 
     RoutineHandle announcer_;
-    bool isClosed_ = false;
 };
 
 }  // namespace pellion

@@ -15,7 +15,9 @@ public:
 /// Switches its block off again, which returns it to the pool.
 class TrailCollider final : public Behaviour {
 public:
-    float destroyAfter = 3;  // seconds
+    static constexpr float usualLife = 3;  // seconds
+
+    float destroyAfter = usualLife;
 
     /// Seconds since the block was laid.
     float age() const { return static_cast<float>(Time::now() - laidAt_); }

@@ -64,13 +64,7 @@ ui::Button& addWheelieButton(ui::Builder controls, MobileButtons& buttons)
 HandleNos& addNitroButton(ui::Builder controls, MobileButtons& buttons)
 {
     const auto made = addSmallButton(controls, "nosButton", Icon::Nitro, bottomRight, {-208, upperRow + 10}, 104);
-    made.part("ring").opacity(0.3f);
-    made.part("icon").color(palette::cyan);
-    auto& fill = made.shape("nosFillImage", palette::white, {}, 999).stretch().get<ui::Image>();
-    fill.hollow = true;
-    fill.border = {palette::cyan, 8};
-    fill.fill = ui::Image::Fill::Radial;
-    made.get<ui::Button>().look.pressed = {1.6f, 1.3f, 1.3f, 1};  // the usual gold would turn it green
+    ui::Image& fill = addNitroGauge(made);
     made.key("N").quietKey("Left Shift");
     buttons.nitroButton = made.add<VehicleUIButton>();
 
@@ -108,6 +102,18 @@ ui::Toggle& addSirenToggle(ui::Builder controls)
 }
 
 }  // namespace
+
+ui::Image& addNitroGauge(ui::Builder button)
+{
+    button.part("ring").opacity(0.3f);
+    button.part("icon").color(palette::cyan);
+    auto& fill = button.shape("nosFillImage", palette::white, {}, 999).stretch().get<ui::Image>();
+    fill.hollow = true;
+    fill.border = {palette::cyan, 8};
+    fill.fill = ui::Image::Fill::Radial;
+    button.get<ui::Button>().look.pressed = {1.6f, 1.3f, 1.3f, 1};  // the usual gold would turn it green
+    return fill;
+}
 
 RideControls addRideControls(ui::Builder hud)
 {

@@ -19,6 +19,9 @@ struct RideControls {
     Ref<ui::Toggle> sirenToggle;
 };
 
+/// Turns the ring of a hold button into a nitro gauge, and answers the part that fills.
+ui::Image& addNitroGauge(ui::Builder button);
+
 /// Fills `hud` with a group named "gameplayControls". The buttons keep to the lower 360 units of the two sides.
 RideControls addRideControls(ui::Builder hud);
 

@@ -28,6 +28,7 @@ public:
     float coasting = 7;          // m/s² lost without gas
     float turnRate = 125;        // degrees a second
     float brakeTurnGain = 1.4f;  // the brake tightens a turn by this much
+    float airSteering = 0.45f;   // share of the turn rate that is left in a jump
     float steerResponse = 7;     // full locks a second
     float grip = 10;             // per second: how fast the travel follows the heading
     float boostGain = 1.5f;      // times the top speed
@@ -47,6 +48,7 @@ public:
     void setCrashed(bool crashed);
     bool isCrashed() const { return crashed_; }
     bool isGrounded() const { return grounded_; }
+    bool canJump() const;
     bool isBoosting() const { return boosting_; }
     /// m/s over the ground; negative in reverse.
     float speed() const;

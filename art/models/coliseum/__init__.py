@@ -1,0 +1,1 @@
+"""The arenas: their grounds, what surrounds them, and their pictures."""

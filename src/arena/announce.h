@@ -1,0 +1,14 @@
+#pragma once
+
+#include "bike/sound/sound_manager.h"
+
+namespace pellion {
+
+/// Has the announcer say a line, if there is a sound manager.
+inline void announce(AudioClipName line)
+{
+    if (const auto sound = SoundManager::Instance())
+        sound->playSound(line);
+}
+
+}  // namespace pellion
