@@ -1,6 +1,7 @@
 #include "content/ride/mission_rows.h"
 
 #include "content/theme/builder.h"
+#include "core/global_game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
@@ -14,7 +15,17 @@ namespace {
 
 using namespace ui::anchor;
 
-/// Gives a row its mission's icon, and keeps its bar as full as the mission is done.
+/// Only the career puts a finish line, badges and a marked car on the road.
+bool canBeDone(const MissionToComplete& mission)
+{
+    using enum MissionObjectiveType;
+    const bool needsCareer = mission.requiresSpecificVehicle || mission.missionObjectiveType == FINISHLINE ||
+                             mission.missionObjectiveType == POLICEBADGE;
+    const SelectedMainModeType mode = GlobalGameManager::Instance()->globalGameData.selectedGameMode;
+    return !needsCareer || mode == SelectedMainModeType::CAREER;
+}
+
+/// Gives a row its mission's icon, and keeps its bar as full as the mission is done. It hides a hopeless one.
 class MissionRowLook final : public Behaviour {
 public:
     Ref<ui::Image> icon;
@@ -25,6 +36,7 @@ private:
     {
         row_ = object().get<MissionItem>();
         icon->sprite = iconSprite(missionIcon(row_->missionType));
+        object().setActive(canBeDone(*row_->currentMissionData));
     }
 
     void onLateUpdate() override
@@ -41,11 +53,14 @@ private:
 ui::Builder addPlate(SceneObject& root, Vec2 size, Color color, float iconSize)
 {
     const auto row = ui::Builder(root).size(size.x, size.y);
-    auto& face = row.add<ui::Image>();
-    face.color = color;
-    face.cornerRadius = 8;
-    face.slant = theme::slant;
-    face.blocksPointer = false;
+    // A HUD row fades its first image when it is done; the second keeps its faded words readable.
+    for (int layer = 0; layer < 2; ++layer) {
+        auto& face = row.add<ui::Image>();
+        face.color = color;
+        face.cornerRadius = 8;
+        face.slant = theme::slant;
+        face.blocksPointer = false;
+    }
 
     auto& look = row.add<MissionRowLook>();
     look.icon = row.icon("icon", Icon::Missions, iconSize).color(palette::cyan).at(left, {iconSize / 2, 1});

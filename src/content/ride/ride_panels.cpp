@@ -24,6 +24,11 @@ SelectedMainModeType selectedMode()
     return GlobalGameManager::Instance()->globalGameData.selectedGameMode;
 }
 
+bool hasMissions()
+{
+    return selectedMode() == SelectedMainModeType::CAREER || selectedMode() == SelectedMainModeType::TIMETRIAL;
+}
+
 /// Answers the line's number.
 ui::Builder addLine(ui::Builder list, std::string name, Icon icon, std::string words)
 {
@@ -95,11 +100,11 @@ void addObjectivePanel(RideScene& scene)
     level.object().setActive(isCareer);
     scene.refs.levelNumberText = level;
     scene.objectiveMissionsParent = panel.column("objectiveMissionsParent", 8).width(contentWidth);
-    scene.objectiveMissionsParent->setActive(isCareer);
+    scene.objectiveMissionsParent->setActive(hasMissions());
 
     const auto openRoad = panel.column("objective", 16).hidden();
-    const bool isTimed = selectedMode() == SelectedMainModeType::TIMETRIAL;
-    openRoad.image("picture", isTimed ? "ui/rewards/stopwatch" : "ui/rewards/map", {140, 140});
+    if (!hasMissions())
+        openRoad.image("picture", "ui/rewards/map", {140, 140});
     scene.refs.objectiveText = openRoad.heading("objectiveText", "").size(contentWidth, 48);
     addRecord(openRoad);
 
@@ -118,7 +123,7 @@ void addPausePanel(RideScene& scene)
 
     const bool isCareer = selectedMode() == SelectedMainModeType::CAREER;
     scene.pauseMissionsParent = panel.column("pauseMissionsParent", 8).width(contentWidth);
-    scene.pauseMissionsParent->setActive(isCareer);
+    scene.pauseMissionsParent->setActive(hasMissions());
     if (!isCareer)
         addRecord(panel);
 

@@ -108,8 +108,11 @@ void addMissions(RideScene& scene)
 void addXpBars(RideScene& scene)
 {
     addXpRing(*scene.resultXpParent, 84, 0);
+
     // A won ride leaves for the menu a second after this is shown.
-    addXpRing(*scene.refs.levelCompleteFadeImage, 170, 0.6f).add<ui::PopIn>();
+    const ui::Builder fade(*scene.refs.levelCompleteFadeImage);
+    fade.rays("rays", 1100).color(palette::cyan.withAlpha(0.22f));
+    addXpRing(fade, 190, 0.6f).add<ui::PopIn>();
 }
 
 void addRewardSpotlight(RideScene& scene)

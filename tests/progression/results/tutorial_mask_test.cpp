@@ -1,0 +1,29 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
+#include "progression/results/tutorial_mask_script.h"
+#include "progression/rewards/reward_ui_object.h"
+#include "support/ride_test.h"
+
+namespace pellion {
+namespace {
+
+using TutorialMaskTest = RideTest;
+
+TEST_F(TutorialMaskTest, ANewControlIsPointedOutUntilItIsPressed)
+{
+    manager().GetCurrentEnvironmentRewards()->ClaimReward(RewardType::HORN);
+    startRide();
+    ASSERT_TRUE(ui::isShown("PRESS THIS BUTTON FOR 'HORN'"));
+    EXPECT_TRUE(ui::tapPoint("hornButton"));
+
+    const auto horn = findObject("hornButton");
+    const auto mask = findComponent<TutorialMaskScript>();
+    EXPECT_LT(glm::distance(ui::screenBox(*mask->maskedBG).centre(), ui::screenBox(*horn).centre()), 1);
+
+    horn->get<ui::Button>()->onClick.raise();
+    EXPECT_FALSE(mask->maskingUIParent->isActive());
+}
+
+}  // namespace
+}  // namespace pellion

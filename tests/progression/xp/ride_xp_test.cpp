@@ -1,0 +1,64 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "progression/xp/xp_level_script.h"
+#include "support/ride_test.h"
+
+namespace pellion {
+namespace {
+
+class RideXpTest : public RideTest {
+protected:
+    RideXpTest()
+    {
+        xp_.totalXPLevels = {0, 1000, 3000, 6000};
+        level.levelXP = 1000;
+        XPLevelScript::XPUpgraded.add(world_, [this] { raised_ += "upgraded "; });
+        XPLevelScript::XPUpdated.add(world_, [this] { raised_ += "updated"; });
+        startRide(SelectedMainModeType::CAREER);
+    }
+
+    const XPLevelScript& failAndWatchTheBar()
+    {
+        loseEveryLife();
+        stepSeconds(4.2f);
+        hud().reviveNoButton->onClick.raise();
+        stepSeconds(4.2f);
+        return *findComponent<XPLevelScript>();
+    }
+
+    XPLevelData& xp_ = progress().xPLevelData;
+    std::string raised_;
+};
+
+TEST_F(RideXpTest, AWinEarnsTheLevelsXpBeforeTheMenuOpens)
+{
+    xp_.CurrentXPValue = 800;
+    run().CompleteLevel();
+    stepSeconds(6);
+    EXPECT_TRUE(isInMenu());
+    EXPECT_EQ(xp_.CurrentXPValue, 1800);
+    EXPECT_EQ(xp_.currentXPLevel, 2);
+}
+
+TEST_F(RideXpTest, AFailureEarnsATwentieth)
+{
+    xp_.CurrentXPValue = 200;
+    const XPLevelScript& bar = failAndWatchTheBar();
+    EXPECT_FLOAT_EQ(bar.leftImage->fillAmount, 0.25f);
+    EXPECT_EQ(xp_.currentXPLevel, 1);
+    EXPECT_EQ(raised_, "updated");
+}
+
+TEST_F(RideXpTest, ALevelUpEmptiesTheBarAndIsAnnouncedFirst)
+{
+    xp_.CurrentXPValue = 950;
+    const XPLevelScript& bar = failAndWatchTheBar();
+    EXPECT_EQ(bar.xpLevelText->text, "2");
+    EXPECT_FLOAT_EQ(bar.xpLevelText->object().localScale().x, 1);
+    EXPECT_EQ(bar.rightImage->fillAmount, 0);
+    EXPECT_EQ(raised_, "upgraded updated");
+}
+
+}  // namespace
+}  // namespace pellion
