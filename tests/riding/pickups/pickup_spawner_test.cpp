@@ -83,6 +83,23 @@ TEST_F(Spawner, ACheckpointGivesItsTimeOnceAndLeavesNoParticlesBehind)
     EXPECT_EQ(findComponents<ParticleEmitter>().size(), emitters);
 }
 
+TEST_F(Spawner, ABlockerEndsTheRideAndARevivedBikeGetsPastIt)
+{
+    startRide();
+    cruise(150);
+    out().cachedBlockers = manager().GetAllBlockers();
+    spawner().SpawnBlockers();
+    const SceneObject& blocker = *out().spawnedBlockers.at(0);
+    rideThrough(blocker);
+    ASSERT_TRUE(run().hasRideEnded());
+
+    stepSeconds(1);
+    run().RespawnRider();
+    stepSeconds(4);
+    EXPECT_FALSE(run().hasRideEnded());
+    EXPECT_GT(player().object().position().z, blocker.position().z);
+}
+
 TEST_F(Spawner, TheEndlessRuleTakesTurnsEvenWhileOneIsOut)
 {
     startRide();

@@ -41,16 +41,20 @@ SceneObject& addGrowingModel(SceneObject& root, const std::string& name, float s
 /// A shaft of light that shows over the traffic while the thing at its foot is still a speck.
 void addBeacon(SceneObject& parent, Color color)
 {
-    constexpr float height = 22;  // metres
-    constexpr float halfWidth = 1.2f;
+    constexpr float halfWidth = 1.2f;  // metres
 
-    const auto corner = [](float side, float rise) {
-        return Vertex{.position = {side * halfWidth, rise * height, 0.7f},
-                      .uv = {(side + 1) / 2, 0.5f},
-                      .color = vertexColor(colors::white.withAlpha(1 - rise))};
-    };
     const auto shaft = std::make_shared<Mesh>();
-    shaft->addQuad(corner(-1, 1), corner(1, 1), corner(1, 0), corner(-1, 0));
+    const auto addFade = [&](float solidAt, float clearAt) {
+        const auto corner = [&](float side, float y) {
+            return Vertex{.position = {side * halfWidth, y, 0.7f},
+                          .uv = {(side + 1) / 2, 0.5f},
+                          .color = vertexColor(colors::white.withAlpha(y == solidAt ? 1 : 0))};
+        };
+        const auto [low, high] = std::minmax(solidAt, clearAt);
+        shaft->addQuad(corner(-1, high), corner(1, high), corner(1, low), corner(-1, low));
+    };
+    addFade(3, 0.6f);  // clear at eye level, where it would hide the cars beyond
+    addFade(3, 22);
     shaft->changed();
 
     // Blended rather than added, or it would be lost against a bright sky.
