@@ -2,6 +2,7 @@
 #include "bike/effects/material_effects.h"
 #include "bike/effects/sky_mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "riding/run/mv_morvel_properties.h"
 #include "support/ride_test.h"
 
@@ -58,20 +59,35 @@ TEST_F(RideEffects, BorrowedMaterialsAndCamerasAreHandedBackAsTheyWere)
     EXPECT_EQ(plain->textureOffset, Vec2(0));
 }
 
-TEST_F(RideEffects, AGlowEasesInOnItsOwnObjectOnly)
+TEST_F(RideEffects, AGlowSpillsOverTheEdgeOfItsOwnObjectOnly)
 {
-    const MaterialPtr shared = Material::make(Shader::Lit);
-    SceneObject& object = createObject("glowing");
-    auto& renderer = object.add<MeshRenderer>(Mesh::box(), shared);
-    auto& glow = object.add<GlowObject>();
+    Window window({.size = {128, 128}, .offscreen = true});
+    SceneObject& glowCamera = createObject("glowCamera");
+    glowCamera.add<Camera>().depth = -1;
+    glowCamera.add<GlowPrePass>();
+    SceneObject& viewer = createObject("viewer");
+    viewer.add<Camera>();
+    viewer.add<GlowComposite>();
+
+    const MaterialPtr shared = Material::make(Shader::Unlit, colors::black);
+    const auto addCard = [&](float x) -> SceneObject& {
+        SceneObject& card = createObject("card");
+        card.setPosition({x, 0, 10});
+        card.add<MeshRenderer>(Mesh::quad(Vec2(2)), shared);
+        return card;
+    };
+    addCard(4);
+    auto& glow = addCard(-4).add<GlowObject>();
     glow.GlowColor = colors::red;
     stepFrames(2);
     EXPECT_FALSE(glow.isEnabled());
 
     glow.EnableGlow(true);
     stepSeconds(1);
-    EXPECT_NEAR(renderer.materials.front()->color(property::glowColor).r, 1, 0.01f);
-    EXPECT_FALSE(shared->has(property::glowColor));
+    drawFrame(window);
+    const Image picture = window.readPicture();
+    EXPECT_GT(picture.at(34, 64)[0], 40) << "just outside the left card";
+    EXPECT_LT(picture.at(108, 64)[0], 5) << "on the right card";
 }
 
 }  // namespace

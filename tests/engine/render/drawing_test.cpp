@@ -43,6 +43,20 @@ protected:
     Camera& camera_ = createObject("camera").add<Camera>();
 };
 
+TEST_F(Drawing, PartsMillimetresApartKeepTheirOrderFarDownTheRoad)
+{
+    SceneObject& bike = camera_.object();
+    bike.setPosition({0, 0, 160000});
+    for (const auto& [depth, color] : {std::pair(0.503f, colors::red), std::pair(0.505f, colors::blue)}) {
+        SceneObject& part = addCard(Vec3(0), color).object();
+        part.setParent(bike);
+        part.setLocalPosition({0, 0, depth});
+    }
+    EXPECT_TRUE(shows(middle, colors::red));
+    bike.child(0).setLocalPosition({0, 0, 0.507f});
+    EXPECT_TRUE(shows(middle, colors::blue));
+}
+
 TEST_F(Drawing, ThingsShowWhereTheCameraSaysEvenFarDownTheRoad)
 {
     camera_.object().setPosition({0, 0, 90000});

@@ -193,7 +193,7 @@ void SurfacePainter::draw(const DrawItem& item)
     const unsigned features = featuresOf(material, shader);
     gpu::Program& program = use(shader, features);
 
-    const Color color = material.color(shader == Shader::Glow ? property::glowColor : property::color);
+    const Color color = shader == Shader::Glow ? material.color(property::glowColor).withAlpha(1) : material.color();
     program.set("uColor", (color * item.tint).rgba());
     setHaze(program, material);
     program.set("uSunlight", lightOn(item.layer, lights_.sun));
