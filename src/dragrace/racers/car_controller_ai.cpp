@@ -1,0 +1,54 @@
+#include "dragrace/racers/car_controller_ai.h"
+
+#include "dragrace/dials/dials.h"
+#include "dragrace/flow/drag_race_controller.h"
+#include "dragrace/flow/game_controller.h"
+#include "dragrace/racers/car_info.h"
+#include "dragrace/racers/gearbox.h"
+#include "dragrace/sound/sound_controller.h"
+#include "engine/base/random.h"
+
+namespace pellion {
+
+void CarControllerAI::onStart()
+{
+    DragRaceOpponentSpawnedEvent.raise(*this);
+    findPartsAndStartEngine();
+}
+
+void CarControllerAI::ChangeGear()
+{
+    gearbox->NextTransfer();
+}
+
+void CarControllerAI::CheckNextGear()
+{
+    const float needle = tachometer->GetArrowAngle(gearbox->maxTransferSpeed, currentSpeed);
+    const float shiftMark = std::abs(tachometer->GetMaxAngle() + car->gearShiftOffsetForAI);
+    if (gearbox->currentTransfer < DragRaceController::instance->GetPlayerCurrentGear() || needle <= shiftMark)
+        ChangeGear();
+}
+
+void CarControllerAI::RandomNitroChance()
+{
+    if (randomNitroChance < gameRandom().range(0, 100)) {
+        isNitro = true;
+        soundController->NitroPlay();
+    }
+}
+
+void CarControllerAI::race()
+{
+    move();
+    applyDrag();
+    accelerate();
+    CheckNextGear();
+}
+
+void CarControllerAI::finish()
+{
+    gameController->HasOpponentFinished = true;
+    FinishLineTriggeredEvent.raise();
+}
+
+}  // namespace pellion
