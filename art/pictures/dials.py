@@ -4,7 +4,7 @@ import math
 
 SIZE = 320
 RIM = 150
-PERFECT_BAND = (-58, -92)  # theme.h gives the game the same two angles
+PERFECT_BAND = (-68, -106)  # theme.h gives the game the same two angles
 
 
 def point(angle, radius):

@@ -1,5 +1,6 @@
 #include "content/menu/menu_scene.h"
 
+#include "content/dragrace/ladder_screen.h"
 #include "content/launch/launch_scenes.h"
 #include "content/menu/choice_screens.h"
 #include "content/menu/garage_screen.h"
@@ -15,14 +16,6 @@ namespace {
 void addXpScreen(HighwayMenu& menu)
 {
     menu.refs.xpLevelManager = ui::Builder(menu.root).canvas("xpLevelManager", menuOrder::xpScreen).hidden();
-}
-
-void addLadderScreen(HighwayMenu& menu)
-{
-    const ChoiceScreen ladder = addChoiceScreen(menu, "ladderModeSelection", "DRAG RACE", "ladderMode", "RACE");
-    menu.refs.ladderModeSelection = ladder.screen;
-    menu.refs.ladderModeBackButton = ladder.backButton;
-    menu.refs.ladderModeNextButton = ladder.nextButton;
 }
 
 void addHighwayMenu(SceneObject& root, MenuSides& sides)

@@ -5,6 +5,7 @@
 #include "content/bike/player_bikes.h"
 #include "content/bike/ride_camera.h"
 #include "content/bike/ride_controls.h"
+#include "content/dragrace/race_scene.h"
 #include "content/ride/highway/highway.h"
 #include "content/services/advert_views.h"
 #include "core/global_strings_container.h"
@@ -108,6 +109,7 @@ void buildRideScene(SceneObject& root)
     letGhostThrough();
     addCamera(scene);
     addHighway(root, manager);
+    addDragRace(scene);
 
     addCrashEffects(scene);
     addControls(scene);

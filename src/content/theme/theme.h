@@ -39,8 +39,8 @@ inline constexpr float slant = 0.2f;
 inline constexpr float margin = 24;
 
 /// The needle angles, in degrees, between which "ui/dials/tachometer" is green; past the second it is red.
-inline constexpr float perfectBandStart = -58;
-inline constexpr float perfectBandEnd = -92;
+inline constexpr float perfectBandStart = -68;
+inline constexpr float perfectBandEnd = -106;
 
 /// Tall capitals, for titles and buttons.
 const ui::Font* displayFont();

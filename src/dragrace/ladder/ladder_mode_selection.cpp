@@ -29,6 +29,13 @@ void EnvSettings::fields(Fields& field)
     field("modeType", modeType);
 }
 
+void useOpponentsMood()
+{
+    const auto level = std::make_shared<LevelDetails>();
+    level->modeType = progress().dragRaceData.dragRaceMode;
+    GlobalGameManager::Instance()->levelDetails = level;
+}
+
 void LadderModeUIButton::SetRiderDetails(const RiderDetails& details, ui::Sprite riderImageSprite)
 {
     riderName->text = details.name;

@@ -19,6 +19,10 @@ struct EnvSettings {
     void fields(Fields& field);
 };
 
+/// The stage is lit by the current level's mood. This makes that level an empty one in the chosen opponent's mood,
+/// until the menu opens again.
+void useOpponentsMood();
+
 /// One opponent's card, beside its `Button` and, if it has a highlight, that `DesignerTween`.
 class LadderModeUIButton final : public Component {
 public:

@@ -1,0 +1,63 @@
+#include "content/dragrace/race_table.h"
+
+#include "dragrace/racers/gearbox.h"
+#include "engine/base/number_text.h"
+#include "engine/storage/json.h"
+
+#include <algorithm>
+
+namespace pellion {
+
+void RaceStats::fields(Fields& field)
+{
+    field("MaxSpeed", MaxSpeed, 50, 400);
+    field("Power", Power, 1, 1000);
+    field("Acceleration", Acceleration, 0, 10000);
+}
+
+void Opponent::fields(Fields& field)
+{
+    field("rider", rider);
+    field("venue", venue);
+    field("bike", bike);
+    field("paint", paint);
+    field("gearShiftOffsetForAI", gearShiftOffsetForAI, 0, 119);
+    field("stats", stats);
+}
+
+void RaceTable::fields(Fields& field)
+{
+    std::vector<float>& gears = maxSpeedTransferArray;
+    field("maxSpeedTransferArray", gears);
+    field.require(std::ssize(gears) >= Gearbox::MAX_TRANSFER && gears.front() > 0 && std::ranges::is_sorted(gears),
+                  "maxSpeedTransferArray", "must hold a rising speed for each of the five gears");
+    field("Mass", Mass, 1, 10000);
+    field("GearSpeedRetention", GearSpeedRetention, 0.1f, 1000);
+    field("NitroPower", NitroPower, 1, 10);
+    field("weakestBike", weakestBike);
+    field("strongestBike", strongestBike);
+    field("opponents", opponents);
+    field.require(std::ssize(opponents) == DragRaceData::ladderSize, "opponents", "must have one for each rung");
+}
+
+RaceTable RaceTable::load()
+{
+    RaceTable table;
+    readTable("tables/drag_race.json", [&](Fields& field) { table.fields(field); });
+    return table;
+}
+
+std::string RaceTable::portraitOf(int rung)
+{
+    return "riders/portraits/" + toText(rung);
+}
+
+RaceStats RaceTable::statsAt(float powerShare) const
+{
+    const auto pick = [&](float RaceStats::*figure) {
+        return lerp(weakestBike.*figure, strongestBike.*figure, powerShare);
+    };
+    return {pick(&RaceStats::MaxSpeed), pick(&RaceStats::Power), pick(&RaceStats::Acceleration)};
+}
+
+}  // namespace pellion

@@ -1,0 +1,124 @@
+// Shortcuts into a drag race, what can be read of one, and its autopilot.
+#include "content/dragrace/race_table.h"
+#include "core/global_game_manager.h"
+#include "core/global_strings_container.h"
+#include "dragrace/dials/dials.h"
+#include "dragrace/flow/drag_race_controller.h"
+#include "dragrace/racers/car_controller_ai.h"
+#include "dragrace/racers/car_controller_player.h"
+#include "dragrace/racers/gearbox.h"
+#include "dragrace/results/dr_score_display.h"
+#include "dragrace/results/drag_race_ending_ui.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/preferences.h"
+#include "playtest/command.h"
+#include "playtest/profile.h"
+#include "playtest/reading.h"
+
+namespace pellion {
+namespace {
+
+void prepareRacing(Playtest& playtest, Arguments& arguments)
+{
+    loadProfile(playtest);
+    GlobalGameDataAsset& choices = GlobalGameManager::Instance()->globalGameData;
+    while (!arguments.isEmpty()) {
+        if (arguments.take("bike")) {
+            choices.selectedBikeIndex = arguments.integer();
+            GlobalGameManager::Instance()->GetCurrentBike().unlocked = true;
+        } else if (arguments.take("beaten")) {
+            choices.dragRaceData.totalBeatedOppoents = arguments.integer();
+        } else if (arguments.take("taught")) {
+            preferences().setInt("TutorialShown", 1);
+            preferences().setInt("GearShiftTutorialShown", 1);
+        } else {
+            throw CommandFailure("no such option: " + arguments.word());
+        }
+    }
+}
+
+void race(Playtest& playtest, Arguments& arguments)
+{
+    const int rung = arguments.integer() - 1;
+    prepareRacing(playtest, arguments);
+
+    const Opponent opponent = RaceTable::load().opponents.at(rung);
+    GlobalGameDataAsset& choices = GlobalGameManager::Instance()->globalGameData;
+    choices.selectedGameMode = SelectedMainModeType::DRAGRACE;
+    choices.selectedOpponentBikeIndex = choices.dragRaceData.selectedOpponentIndex = rung;
+    choices.SetOpponentDetails(opponent.rider, opponent.venue.modeType, opponent.venue.selectedEnv);
+    useOpponentsMood();
+    scenes().load(GlobalStringsContainer::GAMEPLAY);
+    playtest.step();
+}
+
+void readRace(Fields& field)
+{
+    const auto race = DragRaceController::instance;
+    if (!race || !race->m_AIController)
+        return;
+    const CarControllerPlayer& player = *race->m_PlayerController;
+    const CarControllerAI& opponent = *race->m_AIController;
+    const DragRaceEndingUI& ending = *DragRaceEndingUI::instance;
+    const auto show = [&field](Fields::Name name, auto value) { field(name, value); };
+    show("started", race->raceStarted);
+    show("rating", nameOf(race->GetCurrentShiftState()));
+    show("perfectStart", race->isPerfectStart);
+    show("perfectShifts", ending.scoreDisplay->perfectShiftCount);
+    show("gear", race->GetPlayerCurrentGear());
+    show("speed", player.GetCurrentSpeed());
+    show("nitroOn", player.IsNitroOn());
+    show("nitroLeft", player.nitrometer->CurrentNitro);
+    show("lead", player.object().position().z - opponent.object().position().z);
+    show("opponentGear", opponent.gearbox->currentTransfer);
+    show("opponentSpeed", opponent.GetCurrentSpeed());
+    show("finished", player.isFinished);
+    show("won", ending.playerWon);
+    show("lost", ending.opponentWon);
+    show("time", ending.playerStats.totalTimeToFinish);
+    show("opponentTime", ending.opponentStats.totalTimeToFinish);
+    show("timeToSixty", ending.playerStats.timeToSixty);
+    show("coins", ending.scoreDisplay->totalCoins);
+}
+
+/// Holds the needle in the green for the start, shifts in the green, and fires the nitro in third gear.
+class RaceAutopilot final : public Autopilot {
+    void drive(HeldKeys& keys) override
+    {
+        const auto race = DragRaceController::instance;
+        if (!race || race->m_PlayerController->isFinished)
+            return;
+        const bool isInTheGreen = race->GetCurrentShiftState() == CurrentShiftState::PERFECT;
+        const bool mayTap = Time::frame() % 2 == 0;
+        const float revs = race->m_PlayerController->GetCurrentSpeed() / race->m_Gearbox->maxTransferSpeed;
+
+        if (Time::scale() == 0) {
+            if (mayTap)
+                keys.insert("Return");
+        } else if (!race->raceStarted) {
+            if (revs < shiftRevs)
+                keys.insert("W");
+            if (isInTheGreen && race->count == 0 && mayTap)
+                keys.insert("Return");
+        } else {
+            if (race->GetCurrentShiftState() != CurrentShiftState::EARLY && revs >= shiftRevs && mayTap)
+                keys.insert("Up");
+            if (race->GetPlayerCurrentGear() >= 3)
+                keys.insert("Left Shift");
+        }
+    }
+
+    static constexpr float shiftRevs = 0.89f;  // of the gear's top speed
+};
+
+const Reading raceReading("race", readRace);
+const AutopilotEntry<RaceAutopilot> raceAutopilot;
+
+const Command commands[] = {
+    {"racer [bike N] [beaten N] [taught]", "Gives the player a bike, a place on the ladder, or both hints as seen",
+     prepareRacing},
+    {"race RUNG [bike N] [beaten N] [taught]", "The same, and opens the drag race against that opponent, from 1", race},
+};
+
+}  // namespace
+}  // namespace pellion
