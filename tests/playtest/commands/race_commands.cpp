@@ -1,4 +1,4 @@
-// Shortcuts into a drag race, what can be read of one, and its autopilot.
+// Shortcuts into a drag race, and what can be read of one.
 #include "content/dragrace/race_table.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
@@ -81,38 +81,7 @@ void readRace(Fields& field)
     show("coins", ending.scoreDisplay->totalCoins);
 }
 
-/// Holds the needle in the green for the start, shifts in the green, and fires the nitro in third gear.
-class RaceAutopilot final : public Autopilot {
-    void drive(HeldKeys& keys) override
-    {
-        const auto race = DragRaceController::instance;
-        if (!race || race->m_PlayerController->isFinished)
-            return;
-        const bool isInTheGreen = race->GetCurrentShiftState() == CurrentShiftState::PERFECT;
-        const bool mayTap = Time::frame() % 2 == 0;
-        const float revs = race->m_PlayerController->GetCurrentSpeed() / race->m_Gearbox->maxTransferSpeed;
-
-        if (Time::scale() == 0) {
-            if (mayTap)
-                keys.insert("Return");
-        } else if (!race->raceStarted) {
-            if (revs < shiftRevs)
-                keys.insert("W");
-            if (isInTheGreen && race->count == 0 && mayTap)
-                keys.insert("Return");
-        } else {
-            if (race->GetCurrentShiftState() != CurrentShiftState::EARLY && revs >= shiftRevs && mayTap)
-                keys.insert("Up");
-            if (race->GetPlayerCurrentGear() >= 3)
-                keys.insert("Left Shift");
-        }
-    }
-
-    static constexpr float shiftRevs = 0.89f;  // of the gear's top speed
-};
-
 const Reading raceReading("race", readRace);
-const AutopilotEntry<RaceAutopilot> raceAutopilot;
 
 const Command commands[] = {
     {"racer [bike N] [beaten N] [taught]", "Gives the player a bike, a place on the ladder, or both hints as seen",

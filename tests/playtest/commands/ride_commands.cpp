@@ -3,6 +3,7 @@
 #include "core/global_strings_container.h"
 #include "engine/physics/collider.h"
 #include "playtest/command.h"
+#include "playtest/profile.h"
 #include "playtest/reading.h"
 #include "riding/player/collision_controller.h"
 #include "riding/player/mv_player_handler.h"
@@ -36,18 +37,6 @@ E named(Arguments& arguments)
 {
     const auto& names = enumeratorNames<E>();
     return static_cast<E>(arguments.oneOf({names.begin(), names.end()}));
-}
-
-void loadProfile(Playtest& playtest)
-{
-    // Once the consent screen has been answered, the splash screen does the loading.
-    playtest.wait(0.1f);
-    playtest.stepUntil(30, [] { return scenes().activeName() != GlobalStringsContainer::HOMESCENENAME; });
-    const auto game = GlobalGameManager::Instance();
-    if (game->gameStateController.isLoaded())
-        return;
-    const RoutineHandle loading = game->start(game->loadAllGameData());
-    playtest.stepUntil(30, [&] { return !loading; });
 }
 
 /// The level is replaced by a copy, so that the saved list stays as it was shipped.
