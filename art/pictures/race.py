@@ -14,7 +14,8 @@ def gradient(name, colours):
 
 def lettering(words, size, colours):
     """Leaning capitals with an outline and a drop, centred on the origin."""
-    style = f'font-family="Bebas Neue" font-size="{size}" text-anchor="middle" letter-spacing="{size * 0.04}"'
+    style = (f'font-family="Bebas Neue" font-weight="bold" font-size="{size}" text-anchor="middle" '
+             f'letter-spacing="{size * 0.04}"')
     outline = f'fill="{INK}" stroke="{INK}" stroke-width="{size * 0.11}" stroke-linejoin="round"'
     baseline = size * 0.34
     return (f'{gradient("letters", colours)}<g transform="skewX(-12)">'
@@ -46,7 +47,8 @@ def round_button(colours, sign=""):
 
 
 def flash(colour):
-    return f'<path d="M10-50-28 8h22l-8 42L28-12H4z" fill="{colour}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+    return (f'<path d="M10-50-28 8h22l-8 42L28-12H4z" fill="{colour}" stroke="{INK}" stroke-width="5" '
+            'stroke-linejoin="round"/>')
 
 
 def pictures():

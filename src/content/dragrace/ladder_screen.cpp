@@ -27,7 +27,8 @@ const DragRaceData& standing()
 void addHighlight(ui::Builder card)
 {
     auto& frame = card.highlight("highlight").opacity(0).get<ui::Group>();
-    card.add<DesignerTween>([&frame](SceneObject&) -> Tween& { return tweenAlpha(frame, 1, 0.15f).from(0).unscaled(); });
+    card.add<DesignerTween>(
+        [&frame](SceneObject&) -> Tween& { return tweenAlpha(frame, 1, 0.15f).from(0).unscaled(); });
 }
 
 LadderModeUIButton& addOpponentCard(ui::Builder list, int rung, const Opponent& opponent)

@@ -103,7 +103,6 @@ void addRightFoot(SceneObject& bike, SceneObject& model, SceneObject& rider)
     leg.goal = LimbIk::Goal::RightFoot;
     leg.end = rider.descendant("rightFoot");
     leg.target = foot;
-    leg.rotationWeight = 0;
 
     auto& step = bike.add<PlayRightFootAnim>();
     step.rightFootTransform = foot;

@@ -1,5 +1,6 @@
 // One real camera, and the shots that it takes in the course of a race.
 #include "bike/camera/game_camera.h"
+#include "bike/looks/travelling_props.h"
 #include "content/dragrace/race_scene.h"
 #include "content/ride/ride_scene.h"
 #include "content/theme/effects.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "kits/virtual_camera/virtual_camera.h"
+#include "riding/road/mv_road_pooling.h"
 
 namespace pellion {
 namespace {
@@ -28,6 +30,11 @@ void addRealCamera(RaceScene& scene)
     object.add<AudioListener>();
     object.add<GameCamera>();
     scene.ride.refs.mvCamera = scene.ride.refs.shakyCamera = camera;  // the mood grades these
+
+    // The finish shot looks back up the strip, so the road has to outstay the camera.
+    SceneObject& roadTail = scene.root.addChild("roadTail");
+    roadTail.add<TravelWithCamera>().lead = -150;
+    scene.ride.manager.roadPooling->reference = roadTail;
 
     if (isRaceInTheDark()) {
         SceneObject& floodlight = object.addChild("floodlight", {0, 3.5f, -3});
@@ -110,6 +117,7 @@ void addFinishShot(RaceScene& scene)
 
     auto& finish = scene.root.add<RaceEndCamera>();
     finish.endCamTransform = shot.object();
+    finish.delayBeforeDisablingActors = 2.9f;  // time for a beaten opponent to reach the line
     CarControllerPlayer::FinishLineTriggeredEvent.add(finish, [&finish] { finish.PlayerReachedFinishLine(); });
 }
 

@@ -1,4 +1,5 @@
 // What the player sees and presses during a drag race.
+#include "bike/sound/sound_manager.h"
 #include "content/dragrace/race_scene.h"
 #include "content/ride/ride_scene.h"
 #include "content/theme/effects.h"
@@ -12,9 +13,8 @@
 #include "dragrace/dials/shift_display.h"
 #include "dragrace/flow/countdown.h"
 #include "dragrace/flow/drag_race_tutorial.h"
-#include "dragrace/racers/car_controller_player.h"
 #include "dragrace/racers/call_in_top_gear.h"
-#include "bike/sound/sound_manager.h"
+#include "dragrace/racers/car_controller_player.h"
 #include "dragrace/show/start_lights.h"
 #include "engine/base/number_text.h"
 #include "engine/render/camera.h"
@@ -154,13 +154,15 @@ ui::Builder addNitroButton(RaceScene& scene, ui::Builder hud)
     button.get<ui::Button>().onPress.add(controller, [&controller] { controller.NosButtonPressed(); });
     controller.nitroButtonImage = button;
     controller.nitroOffSprite = ui::Sprite("ui/race/nitro_spent");
-    return button.key("Left Shift").quietKey("N");
+    return button.key("N").quietKey("Left Shift");
 }
 
 void addControls(RaceScene& scene, ui::Builder hud)
 {
     DragRaceController& controller = scene.controller;
     const auto throttle = hud.holdButton("throttleButton", Icon::Throttle, mainButtonSize);
+    throttle.part("icon").offset({0, 16});
+    throttle.title("label", "REV").fontSize(34).offset({0, -40});
     throttle.at(bottomRight, mainButtonPlace).key("Space").quietKey("W").quietKey("Up");
     throttle.get<ui::Button>().onPress.add(controller, [&controller] { controller.Throttle(true); });
     throttle.get<ui::Button>().onRelease.add(controller, [&controller] { controller.Throttle(false); });
@@ -211,14 +213,18 @@ void addProgress(RaceScene& scene, ui::Builder hud)
 
     const auto clock = hud.plate("clock").size(196, 68).at(topRight, {-theme::margin - 4, -theme::margin});
     clock.icon("icon", Icon::Clock, 30).color(palette::cyan).at(left, {18, 0});
-    scene.controller.elapsedTimeText = clock.number("elapsedTimeText", "0.000").size(130, 40).align(left).at(left, {56, 0});
+    scene.controller.elapsedTimeText =
+        clock.number("elapsedTimeText", "0.000").size(130, 40).align(left).at(left, {56, 0});
 }
 
 void addRivalCard(RaceScene& scene, ui::Builder hud)
 {
     const RiderDetails& rival = scene.table.opponents.at(chosenRung()).rider;
     const auto card = hud.plate("rivalCard").size(330, 96).at(topRight, {-theme::margin - 4, -108});
-    card.image("portrait", RaceTable::portraitOf(chosenRung()), {80, 80}).at(left, {20, 0}).get<ui::Image>().cornerRadius = 10;
+    card.image("portrait", RaceTable::portraitOf(chosenRung()), {80, 80})
+        .at(left, {20, 0})
+        .get<ui::Image>()
+        .cornerRadius = 10;
     card.caption("rung", "RIVAL " + toText(chosenRung() + 1)).fontSize(16).color(palette::gold).at(topLeft, {114, -7});
     card.heading("name", rival.name).size(196, 38).align(left).at(left, {112, 0});
     card.caption("bike", rival.bikeName).at(bottomLeft, {112, 6});
@@ -263,7 +269,7 @@ void addHint(RaceScene& scene, DragRaceTutorial::TutorialObject& hint, const std
 {
     // Light, and clear of the dials and buttons that it speaks of.
     const auto panel = scene.canvas.dialog(name, std::move(title)).color(palette::dim.withAlpha(0.35f)).hidden();
-    panel.offset({0, 130});
+    panel.offset({0, 70});
     panel.paragraph("words", std::move(words), 560);
     hint.tutorialUI = panel;
     hint.closeTutorialButton = panel.primaryButton(name + "Button", "GOT IT").key("Return").quietKey("Escape");
@@ -331,7 +337,7 @@ void addRaceHints(RaceScene& scene)
     auto& tutorial = scene.root.add<DragRaceTutorial>();
     tutorial.perfectStartTutorial.delayBeforeTutorial = 0.8f;
     addHint(scene, tutorial.perfectStartTutorial, "perfectStartTutorial", "PERFECT START",
-            "Rev the needle into the green and press START. In the last second, tap the throttle to keep it there. "
+            "REV the needle into the green and press START. In the last second, tap REV to keep it there. "
             "Then SHIFT each time it reaches the green.");
 
     tutorial.gearShiftingTutorial.tutorialPref = "GearShiftTutorialShown";

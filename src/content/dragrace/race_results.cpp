@@ -36,6 +36,7 @@ SceneObject& addCelebration(SceneObject& podium)
     for (const float side : {-1.0f, 1.0f}) {
         ParticleStyle confetti = particles::confetti();
         confetti.direction = {-0.45f * side, 1, 0};
+        confetti.rate = 22;
         confetti.speed = {7, 14};
         confetti.size = {0.08f, 0.14f};
         celebration.addChild("confetti", {3.8f * side, 0.3f, 0}).add<ParticleEmitter>(confetti);
@@ -109,7 +110,8 @@ void addRewardLines(DRScoreDisplay& score, ui::Builder display)
     const auto total = tiles.plate("total").size(250, 84).color(palette::ink);
     total.get<ui::Image>().border = {palette::gold, 2};
     total.image("coin", "ui/rewards/coin", {72, 72}).at(left, {16, 0});
-    score.totalCashText = total.number("totalCashText", "").fontSize(52).color(palette::gold).size(140, 60).at(right, {-18, 0});
+    score.totalCashText =
+        total.number("totalCashText", "").fontSize(52).color(palette::gold).size(140, 60).at(right, {-18, 0});
 }
 
 void addNavigation(DRScoreDisplay& score, ui::Builder display)

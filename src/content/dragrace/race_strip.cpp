@@ -13,7 +13,7 @@
 namespace pellion {
 namespace {
 
-constexpr float standsAhead = 6;  // metres from a line to the middle of its stands
+constexpr float standsAhead = 6;    // metres from a line to the middle of its stands
 constexpr float standsSight = 220;  // metres from which they are drawn
 
 void addStands(SceneObject& parent, float lineZ)

@@ -124,7 +124,7 @@ void addPausePanel(RideScene& scene)
     const bool isCareer = selectedMode() == SelectedMainModeType::CAREER;
     scene.pauseMissionsParent = panel.column("pauseMissionsParent", 8).width(contentWidth);
     scene.pauseMissionsParent->setActive(hasMissions());
-    if (!isCareer)
+    if (!isCareer && selectedMode() != SelectedMainModeType::DRAGRACE)
         addRecord(panel);
 
     const auto buttons = panel.row("buttons", 14).height(88);

@@ -30,7 +30,8 @@ void RaceCameraTweens::TweenData::drawReadOut(const std::string& name, int colum
 
 void RaceCameraTweens::onEnable()
 {
-    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent, [this](CarControllerPlayer& bike) { GetPlayer(bike); });
+    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent,
+                 [this](CarControllerPlayer& bike) { GetPlayer(bike); });
 }
 
 void RaceCameraTweens::GetPlayer(CarControllerPlayer& player)

@@ -15,7 +15,8 @@ constexpr float slowMotion = 0.15f;
 
 void RaceEndCamera::onEnable()
 {
-    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent, [this](CarControllerPlayer& bike) { GetPlayer(bike); });
+    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent,
+                 [this](CarControllerPlayer& bike) { GetPlayer(bike); });
 }
 
 void RaceEndCamera::GetPlayer(CarControllerPlayer& player)

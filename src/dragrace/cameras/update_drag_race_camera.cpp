@@ -11,7 +11,8 @@ namespace pellion {
 
 void UpdateDragRaceCamera::onEnable()
 {
-    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent, [this](CarControllerPlayer& bike) { GetPlayer(bike); });
+    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent,
+                 [this](CarControllerPlayer& bike) { GetPlayer(bike); });
     whileEnabled(CarControllerAI::DragRaceOpponentSpawnedEvent, [this](CarControllerAI& bike) { GetOpponent(bike); });
     whileEnabled(DragRaceController::RaceStartedEvent, [this] { StartUpdatingCamera(); });
     whileEnabled(DragRaceController::ShiftPressedEvent, [this] { ChangeFOV(); });

@@ -11,7 +11,8 @@ namespace pellion {
 void DRUpdateProgressSliders::onEnable()
 {
     whileEnabled(RoadController::FlagPositionUpdatedEvent, [this](float distance) { UpdateSliders(distance); });
-    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent, [this](CarControllerPlayer& bike) { GetPlayer(bike); });
+    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent,
+                 [this](CarControllerPlayer& bike) { GetPlayer(bike); });
     whileEnabled(CarControllerAI::DragRaceOpponentSpawnedEvent, [this](CarControllerAI& bike) { GetOpponent(bike); });
 }
 

@@ -21,8 +21,8 @@ bool DialArc::overlaps(const DialArc& other) const
 void TachometerNeedleScript::onCreate()
 {
     m_Collider = object().get<DialArc>();
-    NeedleTriggerAreaDuringShift::TachoGearShiftedEvent.add(*this,
-                                                            [this](CurrentShiftState state) { DisableCollider(state); });
+    NeedleTriggerAreaDuringShift::TachoGearShiftedEvent.add(
+        *this, [this](CurrentShiftState state) { DisableCollider(state); });
 }
 
 void TachometerNeedleScript::DisableCollider(CurrentShiftState /*currentState*/)

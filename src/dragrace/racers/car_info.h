@@ -16,7 +16,8 @@ public:
     float Power = 0;
     float NitroPower = 0;  // multiplies the power
     float Mass = 0;        // above 0
-    /// Degrees short of the red line. At 25.6 an opponent shifts at the gear's top speed; at 35 it waits for the player.
+    /// Degrees short of the red line. At 25.6 an opponent shifts at the gear's top speed; at 35 it waits for the
+    /// player.
     float gearShiftOffsetForAI = 35;
 
     // The race reads none of these.

@@ -137,19 +137,13 @@ void DRScoreDisplay::closeUnlockPanel()
 void DRScoreDisplay::ButtonClicked(DRScoreDisplayBtn button)
 {
     switch (button) {
-    case DRScoreDisplayBtn::HOME:
-        scenes().load(GlobalStringsContainer::MAINMENU);
-        break;
-    case DRScoreDisplayBtn::RESTART:
-        scenes().load(scenes().activeName());
-        break;
+    case DRScoreDisplayBtn::HOME: scenes().load(GlobalStringsContainer::MAINMENU); break;
+    case DRScoreDisplayBtn::RESTART: scenes().load(scenes().activeName()); break;
     case DRScoreDisplayBtn::NEXT:
         GlobalGameManager::Instance()->globalGameData.loadLadderModeByDefault = true;
         scenes().load(GlobalStringsContainer::MAINMENU);
         break;
-    case DRScoreDisplayBtn::DOUBLECOINS:
-        askForVideo();
-        break;
+    case DRScoreDisplayBtn::DOUBLECOINS: askForVideo(); break;
     }
 }
 

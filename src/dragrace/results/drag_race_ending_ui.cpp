@@ -30,7 +30,8 @@ void DragRaceEndingUI::onCreate()
 
 void DragRaceEndingUI::onEnable()
 {
-    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent, [this](CarControllerPlayer& bike) { GetPlayer(bike); });
+    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent,
+                 [this](CarControllerPlayer& bike) { GetPlayer(bike); });
     whileEnabled(CarControllerAI::DragRaceOpponentSpawnedEvent, [this](CarControllerAI& bike) { GetOpponent(bike); });
     whileEnabled(CarControllerPlayer::FinishLineTriggeredEvent, [this] { UpdatePlayerFinishEvents(); });
     whileEnabled(CarControllerAI::FinishLineTriggeredEvent, [this] { UpdateOpponentFinishEvents(); });

@@ -10,7 +10,8 @@ namespace pellion {
 void EnableBikeNitroDragRace::onEnable()
 {
     whileEnabled(DragRaceController::NosButtonPressedEvent, [this](bool enable) { EnableNos(enable); });
-    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent, [this](CarControllerPlayer& bike) { GetPlayer(bike); });
+    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent,
+                 [this](CarControllerPlayer& bike) { GetPlayer(bike); });
 }
 
 void EnableBikeNitroDragRace::GetPlayer(CarControllerPlayer& player)

@@ -61,7 +61,8 @@ void RiderActing::onUpdate()
 float RiderActing::lead() const
 {
     const DragRaceController& race = *DragRaceController::instance;
-    const float playerLead = race.m_PlayerController->object().position().z - race.m_AIController->object().position().z;
+    const float playerLead =
+        race.m_PlayerController->object().position().z - race.m_AIController->object().position().z;
     return racer_->gearbox->isPlayer ? playerLead : -playerLead;
 }
 

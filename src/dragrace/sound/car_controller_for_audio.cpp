@@ -8,7 +8,8 @@ namespace pellion {
 
 void CarControllerForAudio::onEnable()
 {
-    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent, [this](CarControllerPlayer& bike) { GetPlayer(bike); });
+    whileEnabled(CarControllerPlayer::DragRacePlayerSpawnedEvent,
+                 [this](CarControllerPlayer& bike) { GetPlayer(bike); });
     whileEnabled(DragRaceController::ShiftPressedEvent, [this] { ChangeGears(); });
 }
 
