@@ -20,7 +20,7 @@ using namespace ui::anchor;
 
 ui::Builder addLevelCompletePopup(ui::Builder hud)
 {
-    const auto popup = hud.group("levelCompletePopup").size(640, 260).offset({0, 70}).hidden();
+    const auto popup = hud.group("levelCompletePopup").size(640, 260).offset({0, -20}).hidden();
     popup.rays("rays", 620);
     popup.image("trophy", "ui/rewards/trophy", {170, 170}).offset({0, 50});
     const auto ribbon = popup.plate("ribbon").size(560, 92).color(palette::orange).offset({0, -76});
