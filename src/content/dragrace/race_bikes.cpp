@@ -207,7 +207,7 @@ void buildRacer(SceneObject& bike, int modelIndex, const RaceTable& table, const
     addNitro(bike, model);
 }
 
-/// The opponent is on the left, so the camera keeps to the right and has both in view.
+/// The opponent is on the left: a leader is seen from the right, and a chaser from between the lanes.
 void addCameraTargets(SceneObject& bike)
 {
     SceneObject& points = bike.addChild("cameraTargets");
@@ -215,9 +215,9 @@ void addCameraTargets(SceneObject& bike)
     cached.targetValues = {
         .playerAheadTarget = points.addChild("playerAheadTarget", {3.3f, 1.25f, -2.1f}),
         .playerAheadToLookAtTarget = points.addChild("playerAheadToLookAtTarget", {-0.9f, 0, 0.4f}),
-        .playerBehindTarget = points.addChild("playerBehindTarget", {1.1f, 1.5f, -4}),
+        .playerBehindTarget = points.addChild("playerBehindTarget", {-0.9f, 1.5f, -4.3f}),
         .playerAloneCameraTargetPos = points.addChild("playerAloneCameraTargetPos", {1.9f, 1.3f, -3.4f}),
-        .nosTarget = points.addChild("nosTarget", {1.3f, 0.8f, -3.1f}),
+        .nosTarget = points.addChild("nosTarget", {-0.8f, 0.85f, -3.1f}),
         .raceFinishTarget = points.addChild("raceFinishTarget", {0, 0.85f, 0}),
     };
     bike.add<DRCameraTargets>().cachedTargets = cached;

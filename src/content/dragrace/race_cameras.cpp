@@ -25,6 +25,7 @@ void addRealCamera(RaceScene& scene)
     SceneObject& object = scene.root.addChild("raceCamera");
     object.tag = "MainCamera";
     auto& camera = object.add<Camera>();
+    camera.farPlane = 710;  // just past the backdrop
     camera.layers &= ~maskOf(bannerLayer);
     object.add<CameraDirector>();
     object.add<AudioListener>();

@@ -24,7 +24,7 @@ void addPodiumShot(SceneObject& podium)
     auto& shot = podium.addChild("podiumShot", {1.5f, 2.6f, -13}).add<VirtualCamera>();
     shot.priority = 2;
     shot.fieldOfView = 42;
-    shot.lookAt = podium.addChild("podiumSubject", {0, 0.75f, 0});
+    shot.lookAt = podium.addChild("podiumSubject", {0, 0.9f, 0});
     const auto closeIn = [](SceneObject& camera) -> Tween& { return tweenLocalPosition(camera, {0, 1.9f, -9}, 2.5f); };
     shot.object().add<DesignerTween>(closeIn).autoPlay = DesignerTween::AutoPlay::Once;
 }
@@ -56,6 +56,7 @@ void addPodium(RaceScene& scene, SceneObject& results, ui::Builder canvas)
     const auto step = [&](const std::string& name, float yaw, Vec2 corner) -> PodiumCeremony::Step {
         SceneObject& stand = model.descendant(name + "Place");
         stand.setLocalEuler({0, yaw, 0});
+        stand.setLocalScale(Vec3(1.25f));  // larger than life
         const Vec2 inset(corner == topLeft ? theme::margin : -theme::margin, -theme::margin);
         return {stand, canvas.group(name + "PanelPlace").size(statsPanelSize.x, statsPanelSize.y).at(corner, inset)};
     };

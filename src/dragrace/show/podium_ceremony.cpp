@@ -15,6 +15,7 @@ void PodiumCeremony::onEnable()
         SceneObject& place = *racer.object().parent();
         place.setPosition(step.stand->position());
         place.setRotation(step.stand->rotation());
+        place.setLocalScale(step.stand->localScale());
         panel.object().setParent(step.panelPlace, false);
         racer.object().get<RiderActing>()->takeResult(hasWon);
     };

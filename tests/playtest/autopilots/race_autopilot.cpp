@@ -14,11 +14,11 @@ class RaceAutopilot final : public Autopilot {
         if (!race || race->m_PlayerController->isFinished)
             return;
         const bool isInTheGreen = race->GetCurrentShiftState() == CurrentShiftState::PERFECT;
-        const bool mayTap = Time::frame() % 2 == 0;
+        const bool mayTap = std::lround(Time::sinceSceneLoad() / Time::step) % 2 == 0;
         const float revs = race->m_PlayerController->GetCurrentSpeed() / race->m_Gearbox->maxTransferSpeed;
 
         if (Time::scale() == 0) {
-            if (mayTap)
+            if (Time::frame() % 2 == 0)
                 keys.insert("Return");
         } else if (!race->raceStarted) {
             if (revs < shiftRevs)
