@@ -19,9 +19,9 @@ TEST_F(EngineSounds, TheNoteClimbsInEachGearAndFallsAtEachChange)
         const float topPitch = engine.m_LowAccel->pitch;
         EXPECT_GT(topPitch, entryPitch * 1.15f) << gear;
         shift();
-        stepSeconds(0.5f);
+        stepSeconds(0.2f);
         entryPitch = engine.m_LowAccel->pitch;
-        EXPECT_LT(entryPitch, topPitch * 0.92f) << gear;
+        EXPECT_LT(entryPitch, topPitch * 0.85f) << gear;
     }
     EXPECT_FALSE(race().engineSource->isPlaying());
     EXPECT_TRUE(engine.m_HighAccel->isPlaying());

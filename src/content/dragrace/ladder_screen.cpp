@@ -40,7 +40,7 @@ LadderModeUIButton& addOpponentCard(ui::Builder list, int rung, const Opponent& 
 
     auto& entry = card.add<LadderModeUIButton>();
     entry.riderImage = card.part("picture").size(cardSize.x - 8, cardSize.x - 8).at(top, {0, -4});
-    entry.riderName = card.part("label").size(cardSize.x - 24, 46).at(top, {0, -228});
+    entry.riderName = card.part("label").size(cardSize.x - 40, 46).at(top, {0, -228});
     card.caption("bikeName", opponent.rider.bikeName).at(top, {0, -272});
 
     const auto speed = card.plate("speed").size(cardSize.x - 40, 40).color(palette::ink).at(bottom, {0, 42});
@@ -74,8 +74,11 @@ void addLadderScreen(HighwayMenu& menu)
     menu.refs.ladderModeBackButton = back;
     menu.refs.ladderModeNextButton = next;
 
-    const auto list = screen.scrollList("ladder", ui::Layout::Kind::Row, cardGap).size(1256, cardSize.y + 40);
+    const auto list = screen.scrollList("ladder", ui::Layout::Kind::Row, cardGap).size(0, cardSize.y + 40);
     list.offset({0, 8});
+    list.get<ui::Rect>().anchorMin.x = 0;  // from edge to edge, however wide the screen
+    list.get<ui::Rect>().anchorMax.x = 1;
+    list.content().padding(ui::Insets::sides(theme::margin + 4, 16));
     auto& ladder = screen.add<LadderModeSelection>();
     ladder.content = list.content();
 

@@ -225,15 +225,15 @@ void addCameraTargets(SceneObject& bike)
 
 void addPlayerEngine(SceneObject& bike)
 {
-    bike.add<CarControllerForAudio>().m_RevRangeBoundary = 0.42f;
+    bike.add<CarControllerForAudio>().m_RevRangeBoundary = 0.3f;
     bike.add<RevsFollowGears>();
     auto& engine = bike.add<DRBikeEngineAudio>();
     engine.lowAccelClip = AudioClip("engine/race_low_accel");
     engine.lowDecelClip = AudioClip("engine/race_low_decel");
     engine.highAccelClip = AudioClip("engine/race_high_accel");
     engine.highDecelClip = AudioClip("engine/race_high_decel");
-    engine.lowPitchMin = 1.4f;
-    engine.lowPitchMax = 6.4f;
+    engine.lowPitchMin = 1.7f;
+    engine.lowPitchMax = 6.8f;
 }
 
 Template playerBike(const RaceTable& table, const BikeModel& owned)

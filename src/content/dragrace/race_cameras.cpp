@@ -84,7 +84,7 @@ void addFollowShot(RaceScene& scene)
 {
     VirtualCamera& shot = addShot(scene.root, "raceFollowCam", {}, 54);
     shot.blendTime = 0.55f;
-    shot.lookAtOffset = {0, 0.6f, 0.3f};
+    shot.lookAtOffset = {0, 0.7f, 0.3f};
     shot.aimDamping = 0.1f;
     shot.object().add<CarFollowCam>();
     shot.object().hide();

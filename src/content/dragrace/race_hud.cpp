@@ -306,7 +306,7 @@ void addRatingBanners(RaceScene& scene)
 {
     // A flat stage with a camera of its own, in the interface's units: the shine and the streaks need the 3D renderer.
     SceneObject& stage = scene.root.addChild("shiftDisplay");
-    auto& camera = stage.addChild("bannerCamera", {0, -195, -1}).add<Camera>();
+    auto& camera = stage.addChild("bannerCamera", {0, -212, -1}).add<Camera>();
     camera.orthographicSize = 360;
     camera.depth = 1;
     camera.clear = Camera::Clear::Nothing;

@@ -24,7 +24,7 @@ void RevvingFollowsNeedle::onUpdate()
 
 void RevsFollowGears::onUpdate()
 {
-    constexpr float usualShift = 0.8f;  // share of the lower gear's top speed at which a gear is entered
+    constexpr float usualShift = 0.9f;  // share of the lower gear's top speed at which a gear is entered
     constexpr float margin = 0.02f;     // of a band: the speed moves on before the model reads it
 
     CarControllerForAudio& model = *object().get<CarControllerForAudio>();
@@ -39,6 +39,8 @@ void RevsFollowGears::onUpdate()
     const float throughGear = lerp(margin, 1 - 5 * margin, inverseLerp(entrySpeed, race.topSpeedOf(gear), speed));
     const float share = (static_cast<float>(gear - 1) + throughGear) / static_cast<float>(model.NoOfGears);
     model.speedDividerValue = speed * model.unitFactor() / (share * model.MaxSpeed());
+    if (player->gearbox->isShifting)
+        model.m_GearFactor = 0;  // the clutch is in; left to ease down, the note would leap up before it fell
 }
 
 }  // namespace pellion
