@@ -95,7 +95,8 @@ protected:
 
 TEST_F(ChaseRig, TheGapPicksThePlaceOnThePath)
 {
-    for (const auto& [lead, time] : {std::pair(0.0f, 1.0f), {-5.0f, 0.5f}, {-50.0f, 0.0f}, {10.0f, 2.5f}, {50.0f, 4.0f}}) {
+    for (const auto& [lead, time] :
+         {std::pair(0.0f, 1.0f), {-5.0f, 0.5f}, {-50.0f, 0.0f}, {10.0f, 2.5f}, {50.0f, 4.0f}}) {
         opponent().object().setPosition(player().object().position() - Vec3(3, 0, lead));
         stepSeconds(1);
         EXPECT_NEAR(rig_->anim->object().localPosition().x, time, 0.01f) << lead;

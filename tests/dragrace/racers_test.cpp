@@ -1,7 +1,9 @@
 #include "dragrace/dials/dials.h"
+#include "dragrace/dials/race_progress.h"
 #include "dragrace/flow/race_loader.h"
 #include "dragrace/race_test.h"
 #include "dragrace/racers/car_info.h"
+#include "engine/input/events.h"
 #include "engine/ui/controls/button.h"
 
 namespace pellion {
@@ -131,6 +133,34 @@ TEST_F(Racers, NitroThatRunsOutAtExactlyZeroIsSpent)
     EXPECT_EQ(player().nitrometer->CurrentNitro, 0);
     EXPECT_FALSE(race().nitroOn);
     EXPECT_EQ(race().nitroButtonImage->sprite, race().nitroOffSprite);
+}
+
+TEST_F(Racers, TheIconsFollowAStripLaidAlongX)
+{
+    open();
+    auto& icons = createObject("icons").add<CarIconController>();
+    icons.carPlayerIcon = createObject("playerIcon");
+    icons.carOpponentIcon = createObject("opponentIcon");
+    icons.roadController = race().raceLoader->roadController;
+    icons.player = player().object();
+    icons.opponent = opponent().object();
+    player().object().setPosition({427.0f / 2, 0, 0});
+    stepFrames();
+    EXPECT_FLOAT_EQ(icons.carPlayerIcon->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(icons.carOpponentIcon->localPosition().x, -150);
+}
+
+TEST_F(Racers, TheBackKeyQuitsUnlessADialogHasFrozenTheRace)
+{
+    open();
+    for (const float timeScale : {0.0f, 1.0f}) {
+        Time::setScale(timeScale);
+        for (const bool down : {true, false}) {
+            input::inject(input::KeyEvent{"Escape", down});
+            stepFrames();
+        }
+        EXPECT_EQ(world_.takeQuitRequest(), timeScale > 0);
+    }
 }
 
 TEST_F(Racers, ABikeWithoutATemplateRacesAsTheFirst)

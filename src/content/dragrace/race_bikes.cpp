@@ -77,7 +77,8 @@ SceneObject& addBody(SceneObject& bike, int modelIndex)
     const Vec3 axle = model.descendant("rearWheel").localPosition();
     pivot.setLocalPosition(axle);
     model.setLocalPosition(-axle);
-    model.descendant("cockpitArms").hide();
+    for (const char* cockpitDetail : {"cockpitArms", "speedNeedle", "gearNeedle"})
+        model.descendant(cockpitDetail).hide();
     bike.add<BlobShadow>();
     bike.add<WheelRotator>().wheels = {model.descendant("frontWheel"), model.descendant("rearWheel")};
 
@@ -216,7 +217,7 @@ void addCameraTargets(SceneObject& bike)
         .playerAheadTarget = points.addChild("playerAheadTarget", {3.3f, 1.25f, -2.1f}),
         .playerAheadToLookAtTarget = points.addChild("playerAheadToLookAtTarget", {-0.9f, 0, 0.4f}),
         .playerBehindTarget = points.addChild("playerBehindTarget", {-0.9f, 1.5f, -4.3f}),
-        .playerAloneCameraTargetPos = points.addChild("playerAloneCameraTargetPos", {1.9f, 1.3f, -3.4f}),
+        .playerAloneCameraTargetPos = points.addChild("playerAloneCameraTargetPos", {2.3f, 1.3f, -3.3f}),
         .nosTarget = points.addChild("nosTarget", {-0.8f, 0.85f, -3.1f}),
         .raceFinishTarget = points.addChild("raceFinishTarget", {0, 0.85f, 0}),
     };

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/look_at.h"
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
@@ -25,17 +26,11 @@ void addRealCamera(RaceScene& scene)
     SceneObject& object = scene.root.addChild("raceCamera");
     object.tag = "MainCamera";
     auto& camera = object.add<Camera>();
-    camera.farPlane = 710;  // just past the backdrop
     camera.layers &= ~maskOf(bannerLayer);
     object.add<CameraDirector>();
     object.add<AudioListener>();
     object.add<GameCamera>();
     scene.ride.refs.mvCamera = scene.ride.refs.shakyCamera = camera;  // the mood grades these
-
-    // The finish shot looks back up the strip, so the road has to outstay the camera.
-    SceneObject& roadTail = scene.root.addChild("roadTail");
-    roadTail.add<TravelWithCamera>().lead = -150;
-    scene.ride.manager.roadPooling->reference = roadTail;
 
     if (isRaceInTheDark()) {
         SceneObject& floodlight = object.addChild("floodlight", {0, 3.5f, -3});
@@ -45,6 +40,21 @@ void addRealCamera(RaceScene& scene)
         light.coneAngle = 110;
         light.range = 45;
     }
+}
+
+void fitRoadToShots(RaceScene& scene)
+{
+    // The finish shot looks back up the strip, so the road has to outstay the camera.
+    MV_RoadPooling& road = *scene.ride.manager.roadPooling;
+    road.reference = scene.root.addChild("roadTail");
+    road.reference->add<TravelWithCamera>().lead = -150;
+
+    // Two riders and the crowds take the triangles that a ride spends on the far distance.
+    CarControllerPlayer::DragRacePlayerSpawnedEvent.add(road, [&road] {
+        constexpr float scenerySight = 470;  // metres
+        for (const auto& patch : road.roads)
+            patch->descendant("scenery").get<MeshRenderer>()->drawDistance = scenerySight;
+    });
 }
 
 VirtualCamera& addShot(SceneObject& parent, std::string name, Vec3 position, float fieldOfView)
@@ -84,7 +94,7 @@ void addFollowShot(RaceScene& scene)
 {
     VirtualCamera& shot = addShot(scene.root, "raceFollowCam", {}, 54);
     shot.blendTime = 0.55f;
-    shot.lookAtOffset = {0, 0.7f, 0.3f};
+    shot.lookAtOffset = {0, 0.55f, 0.3f};
     shot.aimDamping = 0.1f;
     shot.object().add<CarFollowCam>();
     shot.object().hide();
@@ -127,6 +137,7 @@ void addFinishShot(RaceScene& scene)
 void addRaceCameras(RaceScene& scene)
 {
     addRealCamera(scene);
+    fitRoadToShots(scene);
     addStartShots(scene);
     addFollowShot(scene);
     addFinishShot(scene);

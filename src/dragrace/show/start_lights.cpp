@@ -23,7 +23,7 @@ void StartLights::onLateUpdate()
         return;
     }
     amberLights.at(amberLights.size() - shownDigit_)->show();
-    tweenScale(countdown.countdownText->object(), Vec3(1), 0.25f).from(Vec3(1.8f));
+    tweenScale(countdown.countdownText->object(), Vec3(1), 0.25f).from(Vec3(1.4f));
     if (const auto sound = SoundManager::Instance())
         sound->PlayCountDown();
 }
