@@ -72,7 +72,8 @@ def portal():
 
 
 def powerup(name, outline, color):
-    root = Node(name, pad(2.6, color) + curtain(circle(0.9, 8), 0, 14, color, 0.25))
+    """Every power-up stands in the same blue light, so that none is taken for a portal."""
+    root = Node(name, pad(2.6, BLUE) + curtain(circle(0.9, 8), 0, 14, BLUE, 0.18))
     emblem = faceted(extrude(outline, 0.45, "z", bevel=0.12), color, darkest=0.5)
     inlay = extrude([(x * 0.5, y * 0.5) for x, y in outline], 0.52, "z").paint(WHITE, SOLID)
     root.add("item", (emblem + inlay).move(y=2.2))
@@ -98,8 +99,8 @@ def bubble():
 
 
 def arrow():
-    outline = [(0, 0.62), (0.42, 0), (0.16, 0.04), (0.16, -0.45), (-0.16, -0.45), (-0.16, 0.04), (-0.42, 0)]
-    return Node("arrow", faceted(extrude(outline, 0.14, "y", bevel=0.03), GOLD, darkest=0.25))
+    outline = [(0, 1.1), (1.15, -0.25), (1.15, -0.8), (0, 0.2), (-1.15, -0.8), (-1.15, -0.25)]
+    return Node("arrow", faceted(extrude(outline, 0.1, "y"), "#ffe04a", darkest=0.7))
 
 
 for model in (flag(), goal(), portal(), powerup("life_powerup", heart_outline(), RED),

@@ -23,8 +23,8 @@ def _floor(layout, pattern, tile):
 
 def _markings(layout):
     look = layout.look
-    pads = [round_outline(point, 5, 16) for point in layout.waypoints]
-    return (merge(floor_line(pad, 0.35, look.trim, 0.4) for pad in pads)
+    pads = [round_outline(point, 5, 28) for point in layout.waypoints]
+    return (merge(floor_line(pad, 0.22, look.neon, 0.6) for pad in pads)
             + floor_line(grown(layout.outline, -12), 0.9, look.trim, 0.55))
 
 
@@ -52,11 +52,11 @@ def _obstacle(layout, panels, loop, height):
 
 
 def _pit(loop):
-    """Seen from a saddle a hole is a thin line, so a red haze stands over it."""
+    """Seen from a saddle a hole is a thin line, so a haze stands over it."""
     return merge([band(loop, (2.2, 0.03, WHITE), (0, 0.03, WHITE), hazard_material(), tile=3),
-                  band(loop, (0, -PIT_DEPTH, "#ffb02a"), (0, 0, "#70100c"), SOLID).flipped(),
-                  _lid(loop, -PIT_DEPTH, "#ffc84a"), halo(grown(loop, 2.2), 7, HAZARD, 0.35),
-                  curtain(loop, 0, 4.5, HAZARD, 0.42)])
+                  band(loop, (0, -PIT_DEPTH, "#ff7a1a"), (0, 0, "#240604"), SOLID).flipped(),
+                  _lid(loop, -PIT_DEPTH, "#ffc84a"), halo(grown(loop, 2.2), 6, HAZARD, 0.22),
+                  curtain(loop, 0, 3.5, HAZARD, 0.24)])
 
 
 def grounds(layout, pattern, tile):

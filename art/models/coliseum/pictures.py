@@ -18,6 +18,7 @@ from .textures import HAZARD, tone
 
 MAP_REACH = 160  # metres from the middle of a map to its edge
 THUMBNAIL_SIZE = (480, 300)
+RIVAL_PLACES = [(-5.2, 4.5), (-3, 11), (-11, 11)]
 PLAYER_COLOR = "#22e0ff"
 ENEMY_COLOR = "#ff4a1e"
 
@@ -50,7 +51,7 @@ def _rider(index, skin, color, bend):
         return grid([[(x, height, z) for x, z in course] for height in (foot, top)]).paint(paint, SOLID)
 
     trail = wall(0, 1.15, lambda point: mix("#000000", color, 0.25 + point.y * 0.6)) + wall(1.15, 1.3, "#ffffff")
-    return (bike + figure).rotate(z=-math.copysign(14, bend)) + trail
+    return (bike + figure.move(*SADDLE.seat)).rotate(z=-math.copysign(14, bend)) + trail
 
 
 def save_thumbnail(level_key, arena, layout, variant, rivals):
@@ -58,14 +59,14 @@ def save_thumbnail(level_key, arena, layout, variant, rivals):
     spot = Vector(layout.waypoints[(variant * 3) % 8])
     heading = math.degrees(math.atan2(-spot.x, -spot.y))  # toward the middle
     side = 1 if variant % 2 else -1
-    riders = [_rider(variant % 4, 0, PLAYER_COLOR, 3 * side).rotate(y=180 + 52 * side).move(x=-0.9 * side)]
-    riders += [_rider((variant + rival + 1) % 4, 1, ENEMY_COLOR, -2 * side).rotate(y=180 - 38 * side)
-               .move(x=side * (-1.5 - rival * 2.2), z=6 + rival * 4) for rival in range(min(rivals, 3))]
+    riders = [_rider(variant % 4, 0, PLAYER_COLOR, 3 * side).rotate(y=180 + 52 * side).move(x=0.1 * side)]
+    riders += [_rider((variant + rival + 1) % 4, 1, ENEMY_COLOR, -2 * side).rotate(y=180 - 12 * side)
+               .move(x=side * across, z=ahead) for rival, (across, ahead) in enumerate(RIVAL_PLACES[:rivals])]
     scene = arena.keep(lambda face: not face.material.additive)
     scene += merge(riders).rotate(y=heading).move(spot.x, 0, spot.y)
 
     eye = spot - (-spot).normalized() * 4.6
-    photo = photograph(scene, THUMBNAIL_SIZE, (eye.x, 2.1, eye.y), (5, heading, 5 * side), 56, samples=16)
+    photo = photograph(scene, THUMBNAIL_SIZE, (eye.x, 2.1, eye.y), (5, heading, 0), 56, samples=16)
     sky = ImageOps.colorize(Image.linear_gradient("L").resize(THUMBNAIL_SIZE), layout.look.zenith, layout.look.horizon,
                             whitepoint=105)
     sky.paste(photo, mask=photo)

@@ -7,7 +7,7 @@ from kit import Material, png
 from PIL import Image, ImageChops, ImageColor, ImageDraw, ImageFilter
 
 OVERSAMPLING = 3
-HAZARD = "#ff3a2a"
+HAZARD = "#ffb41e"
 
 
 def tone(color, brightness):
@@ -84,7 +84,7 @@ def hazard_material():
     def draw(pen, width, height):
         pen.polygon([(0, height), (width / 2, 0), (width, 0), (width / 2, height)], HAZARD)
 
-    return _material("arenaHazard", _neon((32, 32), "#200608", draw, 1))
+    return _material("arenaHazard", _neon((32, 32), "#1a1004", draw, 1))
 
 
 def specks_material(name, background, colors, cells, fill, shape):
