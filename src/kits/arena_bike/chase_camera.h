@@ -16,10 +16,10 @@ public:
     };
 
     Ref<MotorbikeController> target;
-    std::vector<View> views = {{7.2f, 3.3f, 7}, {13, 10, 9}, {4.4f, 1.9f, 9}};
-    float turnLag = 0.16f;        // seconds
-    float fieldOfView = 58;       // degrees, at rest
-    float fieldOfViewGain = 9;    // degrees more at top speed, and more again on nitro
+    std::vector<View> views = {{7, 3.6f, 7.5f}, {13, 10, 9}, {4.4f, 1.9f, 9}};
+    float turnLag = 0.16f;      // seconds
+    float fieldOfView = 58;     // degrees, at rest
+    float fieldOfViewGain = 9;  // degrees more at top speed, and more again on nitro
     LayerMask wallLayers = maskOf(defaultLayer);
 
     void nextView();

@@ -111,7 +111,9 @@ MaterialPtr skyOf(const ArenaLayout::Look& look)
                     .sunDirection = look.discDirection,
                     .sunSize = look.discSize,
                     .sunGlow = 0.35f,
-                    .clouds = 0,
+                    .clouds = 0.15f,
+                    .cloudColor = look.horizon,
+                    .cloudShade = lerp(look.horizon, look.zenith, 0.6f),
                     .stars = look.stars});
 }
 

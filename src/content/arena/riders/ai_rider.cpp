@@ -15,7 +15,7 @@ namespace {
 
 /// The trail maker is far enough back that no turn brings the rider onto its newest block.
 constexpr Team enemyTeam{Color::hex(0xff4a1e), "effects/trail_enemy", arena_layers::enemy, arena_layers::enemyTrail,
-                         3.1f};
+                         3.3f};
 constexpr float mass = 160;  // kg; sets how far the death push throws the bike
 constexpr int bikeModels = 4;
 constexpr int riderModels = 3;

@@ -7,12 +7,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/effects/blob_shadow.h"
 #include "engine/render/effects/particle_emitter.h"
-#include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/effects/trail_ribbon.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
-#include "engine/render/stock_textures.h"
 #include "kits/arena_bike/bike_pose.h"
 
 namespace pellion {
@@ -60,23 +59,16 @@ void addTrail(SceneObject& root, const Team& team)
     trail.add<TrailGlow>().maker = maker;
     using enum TrailRibbon::Shape;
     addRibbon(trail, floorLevel, Wall, wallHeight, team.trailPicture).material.blend = Material::Blend::Alpha;
-    // A wall seen end on is invisible, so it also lights the floor.
-    addRibbon(trail, decalLevel, Flat, 2.2f, "effects/trail_gleam").color = team.color.withAlpha(0.7f);
-}
-
-void addUnderglow(SceneObject& root, Color color)
-{
-    SceneObject& pool = root.addChild("underglow", {0, decalLevel, 0});
-    pool.setLocalEuler({90, 0, 0});
-    auto& sprite = pool.add<SpriteRenderer>(stampTexture(Stamp::Dot), Material::Blend::Additive);
-    sprite.size = {2.8f, 5};
-    sprite.color = color.withAlpha(0.4f);
+    // A wall seen end on is invisible, so it also lights the floor and has a bright ridge.
+    addRibbon(trail, decalLevel, Flat, 2.2f, "effects/trail_gleam").color = team.color.withAlpha(0.5f);
+    addRibbon(trail, floorLevel + wallHeight, Flat, 0.3f, "effects/trail_gleam").color =
+        lerp(team.color, colors::white, 0.5f);
 }
 
 SceneObject& addCarriedFlag(SceneObject& model)
 {
     SceneObject& flag = addModelNode(model.descendant("flagMount"), "arena/flag", "banner");
-    flag.setLocalScale(Vec3(0.36f));
+    flag.setLocalScale(Vec3(0.32f));
     // Flying straight back, it would be edge on to the chase camera.
     flag.setLocalEuler({-8, 40, 0});
     flag.hide();
@@ -125,7 +117,7 @@ LightCycle addLightCycle(SceneObject& root, int index, const Team& team, float m
     root.setLayer(layerNamed(team.bikeLayer));
     addBody(root, mass);
     addTrail(root, team);
-    addUnderglow(root, team.color);
+    root.add<BlobShadow>(Vec2(2.2f, 4.6f)).color = team.color.withAlpha(0.32f);  // a pool of light
 
     SceneObject& model = addModel(root, "arena/bike" + std::to_string(index));
     model.setLocalPosition({0, floorLevel, 0});

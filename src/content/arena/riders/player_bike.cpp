@@ -79,8 +79,11 @@ SceneObject& addShield(const LightCycle& cycle)
 
 void addGuideArrow(SceneObject& root)
 {
-    SceneObject& arrow = root.addChild("guideArrow", {0, 1.9f, 1.2f});
-    addModel(arrow, "arena/arrow");
+    SceneObject& arrow = root.addChild("guideArrow");
+    // It circles the bike just over the floor, where the camera sees it from above.
+    SceneObject& model = addModel(arrow, "arena/arrow");
+    model.setLocalPosition({0, -0.35f, 2.7f});
+    model.setLocalScale(Vec3(0.72f));
     arrow.add<LookAtScript>();
 }
 
