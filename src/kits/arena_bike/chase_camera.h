@@ -16,7 +16,7 @@ public:
     };
 
     Ref<MotorbikeController> target;
-    std::vector<View> views = {{7, 3.6f, 7.5f}, {13, 10, 9}, {4.4f, 1.9f, 9}};
+    std::vector<View> views = {{7, 3.6f, 7.5f}, {13, 10, 9}, {5, 2.2f, 6}};
     float turnLag = 0.16f;      // seconds
     float fieldOfView = 58;     // degrees, at rest
     float fieldOfViewGain = 9;  // degrees more at top speed, and more again on nitro

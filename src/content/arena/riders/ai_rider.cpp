@@ -1,4 +1,5 @@
 #include "arena/ai/kesto_ai_vehicle.h"
+#include "arena/ai/rider_engine_sound.h"
 #include "arena/ai/trail_wariness.h"
 #include "arena/arena_tags.h"
 #include "content/arena/grounds/arenas.h"
@@ -43,10 +44,13 @@ void addDriving(SceneObject& root)
     auto& engine = root.add<AudioSource>(AudioClip("engine/electric"));
     engine.loop = engine.playOnEnable = true;
     engine.pitch = effectsRandom().range(1.05f, 1.35f);
-    engine.volume = 0.6f;
+    engine.volume = 0;
     engine.spatialBlend = 1;
     engine.minDistance = 8;
     engine.maxDistance = 70;
+    auto& sound = root.add<RiderEngineSound>();
+    sound.engine = engine;
+    sound.agent = agent;
 }
 
 void addNamePlate(SceneObject& root, KestoAiVehicle& rider)

@@ -68,9 +68,9 @@ void addTrail(SceneObject& root, const Team& team)
 SceneObject& addCarriedFlag(SceneObject& model)
 {
     SceneObject& flag = addModelNode(model.descendant("flagMount"), "arena/flag", "banner");
-    flag.setLocalScale(Vec3(0.32f));
+    flag.setLocalScale(Vec3(0.26f));
     // Flying straight back, it would be edge on to the chase camera.
-    flag.setLocalEuler({-8, 40, 0});
+    flag.setLocalEuler({-20, 30, 0});
     flag.hide();
     return flag;
 }
