@@ -11,6 +11,7 @@
 #include "core/global_game_manager.h"
 #include "core/messages/yal_messaging_system.h"
 #include "devtools/debug_utility.h"
+#include "engine/navigation/navigation_mesh.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/arena_bike/motorbike_controller.h"
 #include "kits/waypoints/waypoint_manager.h"
@@ -101,6 +102,7 @@ void KestoPlayerScript::markDead()
 {
     ++KestoGameManager::instance->livesUsed;
     isDead = true;
+    flagObject->hide();
 }
 
 void KestoPlayerScript::onTriggerEnter(Collider& other)
@@ -130,12 +132,21 @@ void KestoPlayerScript::onCollision(const Contact& contact)
     markDead();
     if (isFlagCarrier) {
         KestoAiManager::instance->WaitForReset();
-        KestoFlagManager::instance->flagDropped(object().position(), true, object().name);
+        KestoFlagManager::instance->flagDropped(nearestGround(), true, object().name);
         isFlagCarrier = false;
     }
     if (const auto sound = SoundManager::Instance())
         sound->playEnemyTaunt();
     start(doSomeDeathAnimation());
+}
+
+/// A bike can die in a jump, even over a pit, and its flag must stay within reach.
+Vec3 KestoPlayerScript::nearestGround() const
+{
+    constexpr float reach = 40;  // metres
+
+    const auto place = nearestNavigationPlace(object().position(), reach);
+    return place ? place->point.position + worldUp * motorbikeController->rideHeight : object().position();
 }
 
 Routine KestoPlayerScript::doSomeDeathAnimation()

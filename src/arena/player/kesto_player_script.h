@@ -63,6 +63,7 @@ private:
 
     bool canDie() const;
     void markDead();
+    Vec3 nearestGround() const;
     void placeOnRandomWaypoint(float height);
 
     RoutineHandle coolDown_;
