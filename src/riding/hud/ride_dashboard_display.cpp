@@ -43,6 +43,7 @@ void RideDashboardDisplay::onCreate()
     bombRect = bombSlider->object();
 
     comboDefPos = comboMImage->localPosition();
+    highSpeedDefPos = highSpeedImage->localPosition();
     oppositeDirectionDefPos = oppositeDirectionImage->localPosition();
     bombDefPos = bombRect->localPosition();
 }

@@ -40,6 +40,7 @@ private:
     Ref<SceneObject> timeAttackImage;
     Ref<SceneObject> bombRect;
     Vec3 comboDefPos{0};
+    Vec3 highSpeedDefPos{0};  // this badge does not slide
     Vec3 oppositeDirectionDefPos{0};
     Vec3 bombDefPos{0};
 };

@@ -20,6 +20,12 @@ struct StageDataClass {
     Ref<SceneObject> finishPointTransform;
     Ref<SceneObject> checkPointToInstantiate;
 
+    // Nothing reads these yet.
+    Ref<Light> eveningLight;
+    std::vector<Ref<SceneObject>> eveningSceneObjects;
+    int currentLevel = 0;
+    ModeType modeType = ModeType::SUNNY;
+
     // Chosen at set-up.
     int currentSkyBox = 0;
     CurrentStageype selectedLevelType = CurrentStageype::BEACH;
