@@ -1,5 +1,6 @@
 #include "content/build_order.h"
 
+#include "content/arena/arena_scene.h"
 #include "content/launch/launch_scenes.h"
 #include "content/menu/menu_scene.h"
 #include "content/ride/ride_scene.h"
@@ -16,6 +17,7 @@ void addScenesToBuild()
     scenes().addToBuild(mainMenuScene());
     scenes().addToBuild(loadingScene());
     scenes().addToBuild(rideScene());
+    scenes().addToBuild(arenaScene());
 }
 
 }  // namespace pellion

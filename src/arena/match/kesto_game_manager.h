@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bike/sound/sound_names.h"
 #include "engine/scene/behaviour.h"
 
 namespace pellion {
@@ -45,9 +46,9 @@ public:
     int livesUsed = 0;
 
     /// Over by score or for want of lives. Nobody dies after that.
-    bool hasEnded() const { return isGameOver || isForfeited_; }
-    /// Ends the match without a result, so that it pays nothing.
-    void forfeit() { isForfeited_ = true; }
+    bool hasEnded() const { return isGameOver || isClosed_; }
+    /// Stops the match and its walkthrough. Unless it is over by score, it then pays nothing.
+    void close();
 
     KestoPlayerScript& playerScript() const;
     void pointArrowAt(Ref<SceneObject> target) const;
@@ -67,7 +68,9 @@ public:
     // The end
 
     void checkWinningCondition();
-    /// Credits a match that is over by score, once, and records a win.
+    /// Names the winner, at once.
+    void playGameOverSoundAfterDelay() const;
+    /// Credits a match that is over by score, once.
     void UpdateScoresAndXP();
 
     // The walkthrough
@@ -82,7 +85,6 @@ public:
     // A match calls none of these.
 
     void UpdateXpLevel();
-    void playGameOverSoundAfterDelay() const;
     void loadLevelArena() {}
     void AnEnemyWasKilled() {}
 
@@ -95,21 +97,21 @@ private:
     int analyticsLevelNumber() const;
     void showObjective();
     void releaseBike() const;
+    void decide(bool isWon);
     void recordWin() const;
 
     /// A panel that waits for the player, whichever button answers it.
     void brief(std::string_view panel, std::string heading, std::string content, std::function<void()> next);
+    static void announce(AudioClipName clip);
     static void freeze();
     static void resume();
 
     void showMission();
     void praiseCatch();
-    void praiseGoal();
+    void releaseTutorialRider();
 
-    bool isForfeited_ = false;
+    bool isClosed_ = false;
     bool isPaid_ = false;
-    bool wasGoalExplained_ = false;
-    bool hasTourBegun_ = false;
 };
 
 }  // namespace pellion

@@ -1,6 +1,7 @@
 #include "content/managers/persistent_managers.h"
 
 #include "content/managers/data_managers.h"
+#include "content/rewards/gift_popup.h"
 #include "content/sound_manager_setup.h"
 #include "content/theme/theme.h"
 #include "core/messages/text_styles.h"
@@ -50,6 +51,7 @@ void addPersistentManagers(SceneObject& scene)
     addDataManagers(scene);
     addTextStyles(scene);
     addSoundManager(scene);
+    addGiftPopup(scene);
     scene.addChild("TimeDebugger").add<TimeDebugger>();
 }
 

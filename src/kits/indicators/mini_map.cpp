@@ -1,0 +1,44 @@
+#include "kits/indicators/mini_map.h"
+
+#include "engine/ui/rect.h"
+#include "kits/indicators/off_screen_indicator.h"
+
+namespace pellion {
+
+void MiniMap::onLateUpdate()
+{
+    targetMarker->setActive(static_cast<bool>(target));
+    if (target) {
+        const Vec3 heading = target->forward();
+        targetMarker->setLocalPosition(placeOf(*target));
+        targetMarker->setLocalEuler({0, 0, -glm::degrees(std::atan2(heading.x, heading.z))});
+    }
+
+    blipsByStyle_.resize(indicators->styles.size());
+    for (int style = 0; style < indicators->styleCount(); ++style)
+        showBlips(style);
+}
+
+void MiniMap::showBlips(int style)
+{
+    auto& made = blipsByStyle_[style];
+    std::size_t used = 0;
+    for (const auto& indicator : indicators->indicators()) {
+        if (indicator.style != style || !indicator.target)
+            continue;
+        if (used == made.size())
+            made.push_back(instantiate(indicators->styles[style].blip, blips));
+        made[used++]->setLocalPosition(placeOf(*indicator.target));
+    }
+    for (std::size_t i = 0; i < made.size(); ++i)
+        made[i]->setActive(i < used);
+}
+
+Vec3 MiniMap::placeOf(const SceneObject& subject) const
+{
+    const Vec3 position = subject.position();
+    const Vec2 share = glm::clamp(Vec2(position.x, position.z) / reach, -1.0f, 1.0f);
+    return Vec3(share * ui::sizeOf(object()) * 0.5f, 0);
+}
+
+}  // namespace pellion

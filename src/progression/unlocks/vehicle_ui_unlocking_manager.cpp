@@ -1,0 +1,26 @@
+#include "progression/unlocks/vehicle_ui_unlocking_manager.h"
+
+#include "bike/sound/sound_manager.h"
+#include "core/global_game_manager.h"
+#include "engine/base/number_text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace pellion {
+
+bool VehicleUIUnlockingManager::UnlockThisVehicle()
+{
+    CarFactory& bikes = GlobalGameManager::Instance()->carFactory;
+    const CarModelController* bike = bikes.IsThereUnlockAvailableForXpLevel();
+    if (!bike || bike->getIfBought())
+        return false;
+
+    bikes.AvailableThisCar(bike->carModel.carKey);
+    bikeNameText->text = bike->carModel.carName;
+    BikeImage->sprite = ui::Sprite("BikesTex/Thumbnail/" + toText(bike->getCarIndex()) + "/0");
+    playEffect(Sfx::nuke);
+    playEffect(Sfx::engine);
+    return true;
+}
+
+}  // namespace pellion

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace pellion {
+
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+/// After a match, puts the next arena bike on sale when the profile has earned it.
+class VehicleUIUnlockingManager final : public Behaviour {
+public:
+    static inline Ref<VehicleUIUnlockingManager> instance;
+
+    Ref<ui::Text> bikeNameText;
+    Ref<ui::Image> BikeImage;
+
+    /// True when a bike became available; its name and picture are then filled in.
+    bool UnlockThisVehicle();
+
+private:
+    void onCreate() override { instance = this; }
+};
+
+}  // namespace pellion
