@@ -81,6 +81,7 @@ void YALUIAnimator::showPanel(ShowAnimationType endAnimType, Callback inFinishCa
     }
     currentShowAnim = endAnimType;
     messageState = YALMessageState::animatingIn;
+    canvasGroup->blocksPointer = true;
     tweenInCallBack = std::move(inFinishCallback);
     moveTo(finalPosition, endScale, endAlpha, [this] { tweenInFinishCallBack(); });
 }
@@ -90,6 +91,7 @@ void YALUIAnimator::hidePanel(Callback outFinishCallback)
     initOnce();
     stopMoving();
     messageState = YALMessageState::animatingOut;
+    canvasGroup->blocksPointer = false;  // a panel on its way out takes no more taps or keys
     tweenOutCallBack = std::move(outFinishCallback);
     moveTo(initialPosition, initialScale, startAlpha, [this] { tweenOutFinishCallBack(); });
 }
