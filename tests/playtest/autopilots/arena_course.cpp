@@ -1,0 +1,169 @@
+#include "playtest/autopilots/arena_course.h"
+
+#include "engine/navigation/navigation_mesh.h"
+#include "engine/physics/rigid_body.h"
+#include "kits/arena_bike/motorbike_controller.h"
+
+#include <limits>
+
+namespace pellion {
+namespace {
+
+constexpr float horizon = 1.4f;  // seconds
+constexpr float tick = 0.05f;
+constexpr float prizeReach = 3.4f;  // metres
+constexpr float clearance = 1.6f;   // metres kept from a hazard
+constexpr float clearHeight = 2.2f; // of the bike's middle, to pass over a trail
+
+// Costs, in metres of lost way.
+constexpr float deathCost = 400;
+constexpr float edgeCost = 60;  // for each tick off the mesh
+constexpr float jumpCost = 8;
+constexpr float cutOffReward = 60;
+
+float headingOf(Vec2 direction)
+{
+    return std::atan2(direction.x, direction.y) * radiansToDegrees;
+}
+
+Vec2 directionOf(float heading)
+{
+    return {std::sin(heading * degreesToRadians), std::cos(heading * degreesToRadians)};
+}
+
+/// Whether `point` lies within `width` of where the mover is between the two times.
+bool isOnTrack(Vec2 point, const Mover& mover, float from, float to, float width)
+{
+    const float speedSquared = std::max(glm::dot(mover.velocity, mover.velocity), 0.01f);
+    const float when = clamp(glm::dot(point - mover.position, mover.velocity) / speedSquared, from, to);
+    return glm::distance(point, mover.position + mover.velocity * when) < width;
+}
+
+/// The bike in the imagination.
+class Ghost {
+public:
+    Vec2 position;
+    float heading;
+    float height;
+
+    Ghost(const MotorbikeController& bike, bool jump)
+        : position(onFloor(bike.object().position())), heading(bike.object().euler().y),
+          height(bike.object().position().y), bike_(bike), speed_(bike.speed()), steering_(bike.steering())
+    {
+        const Vec3 velocity = bike.object().get<RigidBody>()->velocity;
+        travel_ = speed_ > 2 ? headingOf(onFloor(velocity)) : heading;
+        climb_ = jump ? bike.jumpSpeed : velocity.y;
+    }
+
+    int steerToward(Vec2 aim) const
+    {
+        constexpr float deadZone = 3;  // degrees
+        constexpr float swing = 7;     // degrees that it goes on turning after full lock is let go
+        const float error = deltaAngle(heading + steering_ * swing, headingOf(aim - position));
+        return (error > deadZone) - (error < -deadZone);
+    }
+
+    void advance(int steer, bool brake, bool boost)
+    {
+        height = std::max(height + (climb_ - bike_.gravity * tick / 2) * tick, bike_.rideHeight);
+        climb_ -= bike_.gravity * tick;
+
+        float rate = bike_.turnRate * (brake ? bike_.brakeTurnGain : 1);
+        if (height > bike_.rideHeight)
+            rate = bike_.turnRate * bike_.airSteering;
+        steering_ = moveTowards(steering_, static_cast<float>(steer), bike_.steerResponse * tick);
+        heading += steering_ * rate * tick;
+        travel_ = lerpAngle(travel_, heading, bike_.grip * tick);
+
+        const float wanted = bike_.topSpeed * (brake ? 0.5f : boost ? bike_.boostGain : 1);
+        speed_ = moveTowards(speed_, wanted, (brake && speed_ > wanted ? bike_.braking : bike_.acceleration) * tick);
+        position += directionOf(travel_) * speed_ * tick;
+    }
+
+private:
+    const MotorbikeController& bike_;
+    float speed_;
+    float steering_;
+    float travel_;
+    float climb_;
+};
+
+bool isKilled(const Ghost& ghost, const ArenaOutlook& outlook, float time)
+{
+    const bool isLow = ghost.height < clearHeight;
+    const auto touches = [&](const Hazard& hazard) {
+        return time < hazard.lifeLeft && (isLow || !hazard.canBeJumped) &&
+               glm::distance(ghost.position, hazard.position) < hazard.radius + clearance;
+    };
+    const auto crosses = [&](const Mover& rival) {
+        return isLow && isOnTrack(ghost.position, rival, -0.3f, time + 0.05f, 1 + clearance);
+    };
+    return
+std::ranges::any_of(outlook.hazards, touches) || std::ranges::any_of(outlook.rivals, crosses);
+}
+
+bool isOffMesh(Vec2 place)
+{
+    const auto nearest = nearestNavigationPlace({place.x, 0, place.y}, 1);
+    return !nearest || glm::distance(onFloor(nearest->point.position), place) > 1;
+}
+
+float costOf(const Manoeuvre& manoeuvre, const MotorbikeController& bike, const ArenaOutlook& outlook)
+{
+    Ghost ghost(bike, manoeuvre.jump);
+    float cost = manoeuvre.jump ? jumpCost : 0;
+    float wayLeft = 0;
+    bool hasArrived = false;
+    bool hasCutOff = false;
+    for (float time = tick; time <= horizon; time += tick) {
+        const int pursuit = hasArrived ? 0 : ghost.steerToward(outlook.aim);
+        ghost.advance(time <= manoeuvre.duration ? manoeuvre.steer : pursuit, manoeuvre.brake, outlook.useNitro);
+
+        // Sooner is worse, since there is less time to think again.
+        if (isKilled(ghost, outlook, time))
+            cost += deathCost * (horizon + tick - time) / horizon;
+        if (isOffMesh(ghost.position))
+            cost += edgeCost * (horizon + tick - time) / horizon;
+        if (outlook.prey && ghost.height < 1)
+            hasCutOff |= isOnTrack(ghost.position, *outlook.prey, time + 0.3f, time + 0.75f, 0.7f);
+
+        if (!hasArrived) {
+            const Vec2 toAim = outlook.aim - ghost.position;
+            hasArrived = glm::length(toAim) < prizeReach;
+            const float turnLeft = std::abs(deltaAngle(ghost.heading, headingOf(toAim))) / bike.turnRate;
+            wayLeft = (hasArrived ? time - horizon : turnLeft) * bike.topSpeed + (hasArrived ? 0 : glm::length(toAim));
+        }
+    }
+    return cost + wayLeft - (hasCutOff ? cutOffReward : 0);
+}
+
+}  // namespace
+
+Manoeuvre chooseManoeuvre(const MotorbikeController& bike, const ArenaOutlook& outlook)
+{
+    const int pursuit = Ghost(bike, false).steerToward(outlook.aim);
+    std::vector<Manoeuvre> choices;
+    for (const bool brake : {false, true}) {
+        choices.push_back({pursuit, 0, brake});
+        for (const int steer : {-1, 0, 1}) {
+            for (const float duration : {0.2f, 0.45f, 0.8f, horizon})
+                choices.push_back({steer, duration, brake});
+        }
+    }
+    if (bike.canJump()) {
+        for (const int steer : {-1, 0, 1})
+            choices.push_back({.steer = steer, .duration = 0.8f, .jump = true});
+    }
+
+    Manoeuvre best;
+    float lowest = std::numeric_limits<float>::max();
+    for (const Manoeuvre& choice : choices) {
+        if (const float cost = costOf(choice, bike, outlook); cost < lowest) {
+            lowest = cost;
+            best = choice;
+        }
+    }
+    return best;
+}
+
+}  // namespace pellion
