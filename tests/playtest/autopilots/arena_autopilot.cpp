@@ -1,4 +1,5 @@
 #include "arena/ai/kesto_ai_manager.h"
+#include "arena/arena_tags.h"
 #include "arena/flag/kesto_flag_manager.h"
 #include "arena/flag/kesto_goal_manager.h"
 #include "arena/loading/player_spawn_manager.h"
@@ -9,7 +10,6 @@
 #include "engine/navigation/navigation_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
-#include "arena/arena_tags.h"
 #include "kits/arena_bike/motorbike_controller.h"
 #include "playtest/autopilot.h"
 #include "playtest/autopilots/arena_course.h"

@@ -11,9 +11,9 @@ namespace {
 
 constexpr float horizon = 1.4f;  // seconds
 constexpr float tick = 0.05f;
-constexpr float prizeReach = 3.4f;  // metres
-constexpr float clearance = 1.6f;   // metres kept from a hazard
-constexpr float clearHeight = 2.2f; // of the bike's middle, to pass over a trail
+constexpr float prizeReach = 3.4f;   // metres
+constexpr float clearance = 1.6f;    // metres kept from a hazard
+constexpr float clearHeight = 2.2f;  // of the bike's middle, to pass over a trail
 
 // Costs, in metres of lost way.
 constexpr float deathCost = 400;
@@ -98,8 +98,7 @@ bool isKilled(const Ghost& ghost, const ArenaOutlook& outlook, float time)
     const auto crosses = [&](const Mover& rival) {
         return isLow && isOnTrack(ghost.position, rival, -0.3f, time + 0.05f, 1 + clearance);
     };
-    return
-std::ranges::any_of(outlook.hazards, touches) || std::ranges::any_of(outlook.rivals, crosses);
+    return std::ranges::any_of(outlook.hazards, touches) || std::ranges::any_of(outlook.rivals, crosses);
 }
 
 bool isOffMesh(Vec2 place)
