@@ -8,7 +8,8 @@ class CarStatePanelHandler;
 class HudPanelHandler;
 class ShopPanelHandler;
 
-/// The root of what stays over every panel of the panel menu, and serves the arena too.
+/// The root of what stays over every panel of the panel menu, and serves the arena too. The first one outlives its
+/// scene; a later one removes itself.
 class PermenentUIPanelHandler final : public Behaviour {
 public:
     /// Empty until the menu has been opened once.
@@ -20,6 +21,10 @@ public:
     Ref<SceneObject> loadingScreen;
 
     void enableLoadingScreen() { loadingScreen->show(); }
+    void OnShopEnable();
+
+private:
+    void onCreate() override;
 };
 
 }  // namespace pellion
