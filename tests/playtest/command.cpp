@@ -36,6 +36,11 @@ std::string Arguments::word()
     return words_[next_++];
 }
 
+std::vector<std::string> Arguments::rest()
+{
+    return {words_.begin() + static_cast<std::ptrdiff_t>(std::exchange(next_, words_.size())), words_.end()};
+}
+
 float Arguments::number()
 {
     const std::string text = word();

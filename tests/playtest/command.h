@@ -11,6 +11,7 @@ public:
 
     bool isEmpty() const { return next_ == words_.size(); }
     std::string word();
+    std::vector<std::string> rest();
     float number();
     float numberOr(float fallback) { return isEmpty() ? fallback : number(); }
     int integer();

@@ -115,10 +115,7 @@ bool runTyped(Playtest& playtest)
 void include(Playtest& playtest, Arguments& arguments)
 {
     const auto path = currentFolder / arguments.word();
-    std::vector<std::string> parameters;
-    while (!arguments.isEmpty())
-        parameters.push_back(arguments.word());
-    runFile(playtest, path, parameters, false);
+    runFile(playtest, path, arguments.rest(), false);
 }
 
 const Command includeCommand("include FILE [WORD...]", "Runs another script, with the words for its $1, $2 ...",

@@ -149,9 +149,7 @@ void until(Playtest& playtest, Arguments& arguments)
 void onlyIf(Playtest& playtest, Arguments& arguments)
 {
     const Condition condition = readCondition(playtest, arguments);
-    std::vector<std::string> words;
-    while (!arguments.isEmpty())
-        words.push_back(arguments.word());
+    const auto words = arguments.rest();
     if (condition.holds())
         Command::run(playtest, words);
 }

@@ -76,7 +76,17 @@ std::string measure(Playtest& playtest, Arguments& arguments)
         triangles / count, residentMegabytes());
 }
 
+std::string timed(Playtest& playtest, Arguments& arguments)
+{
+    const auto began = Clock::now();
+    Command::run(playtest, arguments.rest());
+    return fmt::format("{:.1f}", millisecondsSince(began));
+}
+
 const Command commands[] = {
+    {"draw", "Draws the frame and keeps no picture",
+     [](Playtest& playtest, Arguments&) { drawAndFinish(playtest.game()); }},
+    {"timed COMMAND...", "Runs the command and answers the milliseconds that it took", timed},
     {"shot FILE.png", "Draws the frame", shot},
     {"measure SECONDS", "Draws every frame, waiting for it to finish; draws and triangles are averages", measure},
 };
