@@ -1,4 +1,6 @@
 #include "engine/render/gpu/device.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
 #include "playtest/command.h"
 
 #include <fmt/core.h>
@@ -76,6 +78,18 @@ std::string measure(Playtest& playtest, Arguments& arguments)
         triangles / count, residentMegabytes());
 }
 
+/// A widget reads its picture only when it is first drawn, so a wrong name would otherwise go unnoticed.
+void findPictures(Playtest&, Arguments&)
+{
+    scenes().visit(Search::IncludeHidden, [](SceneObject& object) {
+        for (const auto& image : object.getAll<ui::Image>()) {
+            if (image->sprite && !image->sprite.texture())
+                throw CommandFailure(object.describe() + " names a missing picture: " + image->sprite.resource());
+        }
+        return true;
+    });
+}
+
 std::string timed(Playtest& playtest, Arguments& arguments)
 {
     const auto began = Clock::now();
@@ -86,6 +100,7 @@ std::string timed(Playtest& playtest, Arguments& arguments)
 const Command commands[] = {
     {"draw", "Draws the frame and keeps no picture",
      [](Playtest& playtest, Arguments&) { drawAndFinish(playtest.game()); }},
+    {"find-pictures", "Fails if any widget, hidden or not, names a picture that is not there", findPictures},
     {"timed COMMAND...", "Runs the command and answers the milliseconds that it took", timed},
     {"shot FILE.png", "Draws the frame", shot},
     {"measure SECONDS", "Draws every frame, waiting for it to finish; draws and triangles are averages", measure},
