@@ -25,7 +25,7 @@ std::string mangled(std::string bytes, Random& random)
 {
     static const std::vector<std::string> awkward = {
         "\xff\xff\xff\xff", "\xff\xff\xff\x7f", "\0\0\xc0\x7f"s, "\0\0\0\0"s, "-1", "2147483647", "1e999", "<dict>",
-        "</dict>", "<array/>", "<true/>", "null", "[", "{", "\"", "../"};
+        "</dict>",          "<array/>",         "<true/>",       "null",      "[",  "{",          "\"",    "../"};
 
     for (int edits = random.range(1, 4); edits > 0 && !bytes.empty(); --edits) {
         const auto anywhere = [&] { return random.range(0, static_cast<int>(bytes.size())); };
