@@ -8,6 +8,7 @@
 #include "content/menu/level_screen.h"
 #include "content/menu/workshop.h"
 #include "content/messages/message_panels.h"
+#include "content/rewards/daily_gift_popup.h"
 #include "core/global_strings_container.h"
 
 namespace pellion {
@@ -39,6 +40,7 @@ void addHighwayMenu(SceneObject& root, MenuSides& sides)
     addLevelScreen(menu);
     addLadderScreen(menu);
     addWallet(menu);
+    addDailyGiftPopup(menu);
     addMessageDialog(menu.dialogs);
     addXpScreen(menu);
 

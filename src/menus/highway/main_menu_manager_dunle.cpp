@@ -47,13 +47,13 @@ void startMenuMusic()
         sound->playBgSound(sound->mainMenuBg);
 }
 
-bool hasRideResult()
+}  // namespace
+
+bool MainMenuManagerDunle::hasRideResult()
 {
     const auto manager = GlobalGameManager::Instance();
     return manager->isLevelCompleted || manager->isLevelFailed;
 }
-
-}  // namespace
 
 void MainMenuManagerDunle::onCreate()
 {

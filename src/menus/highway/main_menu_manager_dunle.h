@@ -48,6 +48,9 @@ public:
     void SwapLevels(int /*toSwap*/, int /*swapWith*/) {}
     void SwapLevelsManually() {}
 
+    /// Whether the last ride is still marked as completed or failed.
+    static bool hasRideResult();
+
 private:
     void onCreate() override;
     void onStart() override;

@@ -4,13 +4,22 @@
 
 namespace pellion {
 
-/// Grants the daily reward that the player has claimed.
+/// Grants the daily reward that the player has claimed. It sits beside the `DailyRewards`.
 class ClaimDailyRewardScript final : public Behaviour {
 public:
+    static constexpr char coinsUnit[] = "Coins";
+    static constexpr char bikeUnit[] = "Bike";
+
     /// With the `bikeID` of a bike that a daily reward has unlocked.
     static inline Event<int> BikeUnlockedEvent;
 
+    /// The place in the garage of the bike that a day's reward stands for.
+    static int bikeOfDay(int day) { return day == 7 ? 3 : 0; }
+
     void OnClaimPrizeDailyRewards(int day);
+
+private:
+    void onEnable() override;
 };
 
 }  // namespace pellion

@@ -11,6 +11,7 @@ namespace pellion {
 
 void GlobalGiftManager::initGiftSystemAndGiveGift(int giftIndex, bool randomGift, std::function<void(bool)> returnFunc)
 {
+    clearPopup();  // the last gift may still be counting down, and would close this one unanswered
     returnAction = std::move(returnFunc);
     canvas->show();
     currentGiftIndex = randomGift ? gameRandom().range(0, static_cast<int>(giftPanels.size())) : giftIndex;
@@ -73,7 +74,7 @@ void GlobalGiftManager::onUpdate()
         cleanupCanvas();
 }
 
-void GlobalGiftManager::cleanupCanvas()
+void GlobalGiftManager::clearPopup()
 {
     startTimer = false;
     timerText->text.assign(1, '-');
@@ -82,6 +83,11 @@ void GlobalGiftManager::cleanupCanvas()
     for (const auto& panel : giftPanels)
         panel->hide();
     showChoice(false);
+}
+
+void GlobalGiftManager::cleanupCanvas()
+{
+    clearPopup();
     canvas->hide();
 
     // Cleared first, since the callback may open the next gift.

@@ -39,6 +39,7 @@ public:
 private:
     void onUpdate() override;
 
+    void clearPopup();
     void showChoice(bool shown) const;
 };
 

@@ -11,6 +11,7 @@
 #include "kits/highway_vehicle/vehicle_controller.h"
 #include "riding/player/collision_controller.h"
 #include "riding/player/mv_player_handler.h"
+#include "riding/run/mv_game_over_panel.h"
 #include "riding/run/pellion_game_manager.h"
 #include "services/advertising/tornel_ads_helper_class.h"
 #include "services/analytics/yal_analytics_manager.h"
@@ -269,6 +270,7 @@ void PellionGameManager::credit()
     totals.distanceTravelled = std::round(player->distance * 10) / 10;
     totals.scoreCollected = std::ceil(player->score);
     totals.coinsCollected = distanceCoins();
+    MV_GameOverPanel::coinsUpdatedEvent.raise(totals.coinsCollected);
     game().gameStateController.addToCoins(totals.coinsCollected);
 
     if (totals.distanceTravelled > totals.highestDistance) {
