@@ -92,6 +92,14 @@ Light& addSun(SceneObject& parent)
     return sun.add<Light>();
 }
 
+void addPickupSpawner(SceneObject& parent)
+{
+    auto& spawner = parent.addChild("pickupSpawner").add<PickupSpawner>();
+    // Each checkpoint gives 30 seconds. At their usual spacing even a crawling rider would never run out of time.
+    if (GlobalGameManager::Instance()->globalGameData.selectedGameMode == SelectedMainModeType::TIMETRIAL)
+        spawner.spawnerSettings.checkPointSpawnOffset = 850;
+}
+
 SceneObject& addHiddenCopy(SceneObject& parent, const Template& recipe)
 {
     return instantiate(recipe, parent, [](SceneObject& root) { root.hide(); });
@@ -112,7 +120,7 @@ void addHighway(SceneObject& scene, PellionGameManager& manager)
     manager.gameplayUI.spawnPool = spawnPool;
     manager.gameplayUI.trafficPooling = addTraffic(highway, spawnPool);
     manager.gameplayUI.speedLinesObject = addSpeedLines(highway);
-    highway.addChild("pickupSpawner").add<PickupSpawner>();
+    addPickupSpawner(highway);
 
     StageDataClass& stage = manager.stageDataClass;
     stage.stageData = &data;
