@@ -11,6 +11,7 @@
 #include "engine/render/stock_textures.h"
 #include "kits/highway_vehicle/police_siren.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
+#include "riding/run/mv_morvel_properties.h"
 
 namespace pellion {
 namespace {
@@ -96,7 +97,7 @@ void addBikeLights(BikeController& rig, VehicleController& vehicle, SceneObject&
 
     // The siren's source has to be the one on the body's own object, where its switch looks for it.
     auto& siren = vehicle.object().add<PoliceSiren>();
-    siren.sound = addLoop(vehicle.object(), "road/siren_wail", 0.5f);
+    siren.sound = addLoop(vehicle.object(), MV_MorvelProperties::Instance().sirenAudioClip.name(), 0.5f);
     siren.redLight = addSirenGlow(model, "redGlow", 1, Color::hex(0xff2030));
     siren.blueLight = addSirenGlow(model, "blueGlow", -1, Color::hex(0x2060ff));
     vehicle.siren = siren;
