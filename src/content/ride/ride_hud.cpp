@@ -112,8 +112,8 @@ ui::Builder addMeter(ui::Builder parent, std::string name, Color color)
 void addBadges(ui::Builder readings, RideDashboardDisplay& dashboard)
 {
     dashboard.highSpeed = addBadge(readings, "highSpeed", Icon::Speedometer, "HIGH SPEED", palette::blue, -146);
-    dashboard.oppositeDirection = addBadge(readings, "wrongWay", Icon::WrongWay, "WRONG WAY", palette::red, -194);
-    dashboard.combo = addBadge(readings, "combo", Icon::Combo, "COMBO", palette::orange, -242);
+    dashboard.oppositeDirection = addBadge(readings, "wrongWay", Icon::WrongWay, "WRONG WAY", palette::red, -242);
+    dashboard.combo = addBadge(readings, "combo", Icon::Combo, "COMBO", palette::orange, -194);
 
     const auto bomb = addMeter(readings, "bombSlider", palette::red).at(topLeft, {margin, -290}).hidden();
     dashboard.bombSlider = bomb;

@@ -171,8 +171,8 @@ void addResultPanel(RideScene& scene)
     refs.levelScoreText = countingUp(addLine(lines, "levelScoreText", Icon::Star, "SCORE"), 0.3f);
     refs.totalCoinsRewardText =
         countingUp(addLine(lines, "totalCoinsRewardText", Icon::Coin, "COINS").color(palette::gold), 0.3f);
-    scene.resultXpParent = panel.column("resultXpParent").width(contentWidth);
     panel.caption("forfeit", "A restart gives up these coins.");
+    scene.resultXpParent = panel.column("resultXpParent").width(contentWidth);
 
     // The XP bar makes them usable when it has filled.
     const auto buttons = panel.row("buttons").height(84);
