@@ -1,9 +1,14 @@
 #include "content/menu/settings_panel.h"
 
+#include "bike/sound/sound_manager.h"
 #include "content/bike/controller_settings_panel.h"
 #include "content/services/consent_screen.h"
+#include "core/profile/data_deletion_script.h"
+#include "engine/scene/scene_manager.h"
+#include "menus/menu_sides.h"
 #include "menus/settings/settings_toggle.h"
 #include "menus/settings/sound_settings.h"
+#include "services/consent/user_consent_manager.h"
 
 namespace pellion {
 namespace {
@@ -21,6 +26,32 @@ void addGraphicsSetting(ui::Builder form)
     row.heading("divider", "/").fontSize(30).color(palette::grey);
     data.onText = row.heading("onText", "").fontSize(30).width(72).align(ui::anchor::left);
     row.toggle("graphicsToggle").add<SettingsToggle>().toggleData = data;
+}
+
+/// As at a first start, since the answer about adverts has gone with the rest.
+void startAfresh()
+{
+    if (const auto sound = SoundManager::Instance())
+        sound->SetSound(sound->Getsound());  // applies all of its settings, which are back at their defaults
+    MenuSides::lastShown = MenuSide::Highway;
+    scenes().load(UserConsentManager::sceneName);
+}
+
+ui::Builder addDeletionDialog(ui::Builder canvas)
+{
+    auto panel = canvas.dialog("deletionDialog", "START OVER?").width(680).hidden();
+    panel.paragraph("warning", "Your coins, bikes, levels and settings will be deleted. This cannot be undone.");
+
+    // Only a tap deletes: both keys keep the data.
+    auto& script = panel.add<DataDeletionScript>();
+    auto buttons = panel.row("buttons");
+    buttons.secondaryButton("confirmDeleteButton", "DELETE").height(76).color(palette::red).onClick(script, [&script] {
+        script.ClearData();
+        startAfresh();
+    });
+    auto keep = buttons.primaryButton("keepDataButton", "KEEP").width(240).key("Escape").quietKey("Return");
+    keep.onClick(script, [panel] { panel.hidden(); });
+    return panel;
 }
 
 }  // namespace
@@ -58,7 +89,13 @@ ui::Builder addSettingsPanel(ui::Builder canvas)
         .onClick(controls, [&controls] { controls.show(); });
     addPrivacyButton(more).width(310);
 
-    auto done = panel.primaryButton("closeSettingsButton", "DONE").key("Return").quietKey("Escape");
+    SceneObject& deletion = addDeletionDialog(canvas).object();
+    auto buttons = panel.row("buttons");
+    buttons.secondaryButton("deleteDataButton", "DELETE DATA")
+        .width(310)
+        .color(palette::raised)
+        .onClick(deletion, [&deletion] { deletion.show(); });
+    auto done = buttons.primaryButton("closeSettingsButton", "DONE").width(310).key("Return").quietKey("Escape");
     done.onClick(panel.object(), [panel] { panel.hidden(); });
     return panel;
 }
