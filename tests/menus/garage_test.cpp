@@ -43,6 +43,18 @@ TEST_F(GarageTest, ABikeIsSoldOnceAndOnlyForItsFullPrice)
     EXPECT_EQ(gameState().getCurrentCoins(), bike(1).bikePrice);
 }
 
+TEST_F(GarageTest, ABoughtBikeOutlivesAKilledGame)
+{
+    openGarage();
+    garage_->ButtonClicked("Right");
+    setCoins(bike(1).bikePrice);
+    garage_->ButtonClicked("UnlockBike");
+
+    relaunch();
+    EXPECT_TRUE(bike(1).unlocked);
+    EXPECT_EQ(gameState().getCurrentCoins(), 0);
+}
+
 TEST_F(GarageTest, BrowsingStopsAtTheEndsAndNeverOffersTheDailyBike)
 {
     openGarage();

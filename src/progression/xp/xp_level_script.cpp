@@ -47,6 +47,7 @@ Routine XPLevelScript::UpdateFillValuesRoutine()
     const float fill = xpData.CurrentXPValue / xpData.GetNextXPLevel();
     if (newLevel != -1)
         xpData.currentXPLevel = newLevel;
+    GlobalGameManager::Instance()->SaveData();  // after a failure, the player may linger here
     const bool hasRisen = newLevel > currentLevel;
 
     xpLevelText->text = toText(currentLevel);

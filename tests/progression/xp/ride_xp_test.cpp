@@ -50,6 +50,23 @@ TEST_F(RideXpTest, AFailureEarnsATwentieth)
     EXPECT_EQ(raised_, "updated");
 }
 
+TEST_F(RideXpTest, AWinAndItsXpOutliveAKilledGame)
+{
+    run().CompleteLevel();
+    stepSeconds(6);
+    relaunch();
+    EXPECT_EQ(progress().xPLevelData.CurrentXPValue, 1000);
+    EXPECT_EQ(progress().highwayModeUnlockedLevels, 2);
+    EXPECT_TRUE(manager().levelData.GetIfHighwayLevelWon(0));
+}
+
+TEST_F(RideXpTest, AFailuresXpIsOnTheDiskWhileTheBarShowsIt)
+{
+    failAndWatchTheBar();
+    relaunch();
+    EXPECT_EQ(progress().xPLevelData.CurrentXPValue, 50);
+}
+
 TEST_F(RideXpTest, ALevelUpEmptiesTheBarAndIsAnnouncedFirst)
 {
     xp_.CurrentXPValue = 950;
