@@ -8,6 +8,7 @@
 #include "content/arena/grounds/playfield.h"
 #include "content/arena/screens/match_screens.h"
 #include "content/messages/message_panels.h"
+#include "services/advertising/banner_toggles.h"
 
 namespace pellion {
 namespace {
@@ -29,6 +30,7 @@ void buildArenaScene(SceneObject& root)
     addTargetIndicators(hud);
     addMatchHud(hud, screens, match, setup);
     addMessagePanels(root);
+    root.add<HideBannerOnEnableShowOnDisable>();
 
     const auto panels = ui::Builder(root).canvas("panels", panelsSortOrder);
     addInterruptions(panels, screens);

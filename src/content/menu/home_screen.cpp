@@ -78,6 +78,11 @@ void addToolbar(HighwayMenu& menu, ui::Builder screen)
     addExitPanel(menu, addTool("exitButton", Icon::Power).color(palette::raised));
     opens(addTool("settingsButton", Icon::Settings), addSettingsPanel(menu.dialogs).object());
 
+    // Or the first press of either button would only sign in, and seem to do nothing.
+    ui::whenShown(bar, [] {
+        if (GameServicesManager::Instance() && !GameServicesManager::isSignedIn)
+            GameServicesManager::SignInUser();
+    });
     auto& services = bar.add<AchievmentsInvoker>();
     addTool("leaderboardButton", Icon::Leaderboard).onClick(services, [&services] { services.ShowLeaderBoard(); });
     addTool("achievementsButton", Icon::Trophy).onClick(services, [&services] { services.ShowAchievements(); });

@@ -17,6 +17,7 @@
 #include "riding/ride_layers.h"
 #include "riding/run/mv_game_play_handler.h"
 #include "riding/run/mv_morvel_properties.h"
+#include "services/advertising/banner_toggles.h"
 #include "services/analytics/event_loggers.h"
 
 namespace pellion {
@@ -119,6 +120,7 @@ void buildRideScene(SceneObject& root)
     addRidingHints(scene);
     addStartCountdown(scene);
     addEndlessAdBreak(scene.hud);
+    root.add<HideBannerOnEnableShowOnDisable>();
 
     addObjectivePanel(scene);
     addPausePanel(scene);
