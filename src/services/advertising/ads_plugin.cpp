@@ -66,10 +66,10 @@ void AdsPlugin::requestBannerAd(const Unit& unit, BannerSize size, AdPosition po
         return;
     Advert& banner = *(_bannerPluginsDict[unit] = service->createBanner(unit, size, position));
     banner.loaded.add(*this, [this] { HandleAdLoaded(); });
-    logOn(banner.failedToLoad, "HandleFailedToReceiveAd");
-    logOn(banner.opening, "HandleAdOpened");
-    logOn(banner.closed, "HandleAdClosed");
-    logOn(banner.leavingApplication, "HandleAdLeftApplication");
+    banner.failedToLoad.add(*this, &HandleAdFailedToLoad);
+    banner.opening.add(*this, &HandleAdOpened);
+    banner.closed.add(*this, &HandleAdClosed);
+    banner.leavingApplication.add(*this, &HandleAdLeftApplication);
     banner.load(CreateAdRequest());
 }
 
@@ -132,11 +132,11 @@ void AdsPlugin::LoadInterstitialAd(const Unit& unit)
     if (!needsLoading(_interstitialPluginsDict, unit, "LoadInterstitialAd"))
         return;
     Advert& advert = *(_interstitialPluginsDict[unit] = service->createInterstitial(unit));
-    logOn(advert.loaded, "HandleInterstitialLoaded");
-    logOn(advert.failedToLoad, "HandleInterstitialFailedToLoad");
-    logOn(advert.opening, "HandleInterstitialOpened");
+    advert.loaded.add(*this, &HandleInterstitialLoaded);
+    advert.failedToLoad.add(*this, &HandleInterstitialFailedToLoad);
+    advert.opening.add(*this, &HandleInterstitialOpened);
     advert.closed.add(*this, [this] { HandleInterstitialClosed(); });
-    logOn(advert.leavingApplication, "HandleInterstitialLeftApplication");
+    advert.leavingApplication.add(*this, &HandleInterstitialLeftApplication);
     logInfo("YAL: CreateInterstitialAd() with adUnit: {}", unit);
     advert.load(CreateAdRequest());
 }
@@ -164,10 +164,10 @@ void AdsPlugin::LoadRewardedAd(const Unit& unit)
     if (!needsLoading(_rewardedPluginsDict, unit, "LoadRewardedAd"))
         return;
     Advert& advert = *(_rewardedPluginsDict[unit] = service->createRewarded(unit));
-    logOn(advert.loaded, "HandleRewardedAdLoaded");
-    logOn(advert.failedToLoad, "HandleRewardedAdFailedToLoad");
-    logOn(advert.opening, "HandleRewardedAdOpening");
-    logOn(advert.failedToShow, "HandleRewardedAdFailedToShow");
+    advert.loaded.add(*this, &HandleRewardedAdLoaded);
+    advert.failedToLoad.add(*this, &HandleRewardedAdFailedToLoad);
+    advert.opening.add(*this, &HandleRewardedAdOpening);
+    advert.failedToShow.add(*this, &HandleRewardedAdFailedToShow);
     advert.rewardEarned.add(*this,
                             [this](const std::string& type, double amount) { HandleUserEarnedReward(type, amount); });
     advert.closed.add(*this, [this] { HandleRewardedAdClosed(); });
@@ -209,18 +209,6 @@ bool AdsPlugin::needsLoading(const Adverts& held, const Unit& unit, std::string_
     return true;
 }
 
-void AdsPlugin::logOn(Event<>& report, std::string_view handler)
-{
-    report.add(*this, [handler] { logInfo("YAL: {} event received", handler); });
-}
-
-void AdsPlugin::logOn(Event<const std::string&>& report, std::string_view handler)
-{
-    report.add(*this, [handler](const std::string& message) {
-        logInfo("YAL: {} event received with message: {}", handler, message);
-    });
-}
-
 void AdsPlugin::HandleAdLoaded()
 {
     logInfo("YAL: HandleAdLoaded event received");
@@ -248,6 +236,66 @@ void AdsPlugin::HandleRewardedAdClosed()
     if (std::exchange(_IsRewardedComplete, false))
         onCompleteRewardedVideo.raise();
     LoadRewardedAd(_tempRewardedId);
+}
+
+void AdsPlugin::HandleAdFailedToLoad(const std::string& message)
+{
+    logInfo("YAL: HandleFailedToReceiveAd event received with message: {}", message);
+}
+
+void AdsPlugin::HandleAdOpened()
+{
+    logInfo("YAL: HandleAdOpened event received");
+}
+
+void AdsPlugin::HandleAdClosed()
+{
+    logInfo("YAL: HandleAdClosed event received");
+}
+
+void AdsPlugin::HandleAdLeftApplication()
+{
+    logInfo("YAL: HandleAdLeftApplication event received");
+}
+
+void AdsPlugin::HandleInterstitialLoaded()
+{
+    logInfo("YAL: HandleInterstitialLoaded event received");
+}
+
+void AdsPlugin::HandleInterstitialFailedToLoad(const std::string& message)
+{
+    logInfo("YAL: HandleInterstitialFailedToLoad event received with message: {}", message);
+}
+
+void AdsPlugin::HandleInterstitialOpened()
+{
+    logInfo("YAL: HandleInterstitialOpened event received");
+}
+
+void AdsPlugin::HandleInterstitialLeftApplication()
+{
+    logInfo("YAL: HandleInterstitialLeftApplication event received");
+}
+
+void AdsPlugin::HandleRewardedAdLoaded()
+{
+    logInfo("YAL: HandleRewardedAdLoaded event received");
+}
+
+void AdsPlugin::HandleRewardedAdFailedToLoad(const std::string& message)
+{
+    logInfo("YAL: HandleRewardedAdFailedToLoad event received with message: {}", message);
+}
+
+void AdsPlugin::HandleRewardedAdOpening()
+{
+    logInfo("YAL: HandleRewardedAdOpening event received");
+}
+
+void AdsPlugin::HandleRewardedAdFailedToShow(const std::string& message)
+{
+    logInfo("YAL: HandleRewardedAdFailedToShow event received with message: {}", message);
 }
 
 }  // namespace pellion

@@ -59,12 +59,24 @@ private:
 
     void onCreate() override;
     static bool needsLoading(const Adverts& held, const Unit& unit, std::string_view operation);
-    void logOn(Event<>& report, std::string_view handler);
-    void logOn(Event<const std::string&>& report, std::string_view handler);
     void HandleAdLoaded();
     void HandleInterstitialClosed();
     void HandleUserEarnedReward(const std::string& type, double amount);
     void HandleRewardedAdClosed();
+
+    // These reports are only logged.
+    static void HandleAdFailedToLoad(const std::string& message);
+    static void HandleAdOpened();
+    static void HandleAdClosed();
+    static void HandleAdLeftApplication();
+    static void HandleInterstitialLoaded();
+    static void HandleInterstitialFailedToLoad(const std::string& message);
+    static void HandleInterstitialOpened();
+    static void HandleInterstitialLeftApplication();
+    static void HandleRewardedAdLoaded();
+    static void HandleRewardedAdFailedToLoad(const std::string& message);
+    static void HandleRewardedAdOpening();
+    static void HandleRewardedAdFailedToShow(const std::string& message);
 
     static inline Ref<AdsPlugin> _instance;
 
