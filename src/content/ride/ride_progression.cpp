@@ -48,6 +48,7 @@ void makeWheelieButtonBeckon(ui::Button& button)
     };
     button.object().add<DesignerTween>(beckon);
     auto& popout = button.object().add<PopoutWheelieButtonDuringWheelieMission>();
+    popout.wheeliButtonEventTriggger = button;
     button.onPress.add(popout, [&popout] { popout.PointerDown(true); });
     button.onRelease.add(popout, [&popout] { popout.PointerDown(false); });
 }

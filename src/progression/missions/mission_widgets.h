@@ -26,7 +26,8 @@ private:
 /// On the wheelie button: plays its object's tween in a level that asks for wheelies, unless the button is held.
 class PopoutWheelieButtonDuringWheelieMission final : public Behaviour {
 public:
-    Ref<DesignerTween> popoutAnimation;  // found in the first frame
+    Ref<ui::Button> wheeliButtonEventTriggger;  // the scene binds its press and release to `PointerDown`
+    Ref<DesignerTween> popoutAnimation;         // found in the first frame
     bool isWheelieMission = false;
     bool isWheelieButtonPressed = false;
 

@@ -18,6 +18,10 @@ public:
     Ref<SceneObject> maskedBG;  // has a hole in its middle, and covers the screen from wherever that is put
     Ref<ui::Text> messageText;
 
+    // Not in use.
+    Ref<SceneObject> copyOfMainCanvas;
+    Ref<SceneObject> activeCam;
+
     /// An empty message asks the player to press the control.
     void EnableMask(RewardUIObject& rewardObject, const std::string& msg);
     void DisableMask();

@@ -12,8 +12,11 @@ class Text;
 /// The XP bar at the end of a ride. It credits the ride's XP in its first frame, and then takes its time to show it.
 class XPLevelScript final : public Behaviour {
 public:
-    static inline Event<bool> XPUpgraded;  // these two are only ever raised with true
-    static inline Event<bool> XPUpdated;   // the bar has finished
+    using onXpUpgraded = Event<bool>;
+    using onXpUpdated = Event<bool>;
+
+    static inline onXpUpgraded XPUpgraded;  // these two are only ever raised with true
+    static inline onXpUpdated XPUpdated;    // the bar has finished
 
     float fillTime = 1.5f;  // seconds
     Ref<ui::Image> leftImage;

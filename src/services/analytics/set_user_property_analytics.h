@@ -27,6 +27,10 @@ public:
     WebLimits limits{.maxBytes = 64 << 10};
     bool regionSet = false;
 
+    // Not in use.
+    std::string countryName;
+    std::string ipName;
+
 private:
     using Country = std::optional<std::string>;
 
