@@ -68,6 +68,19 @@ TEST_F(GameOverPanelTest, ARidesCoinsAreDoubledOnceHoweverManyVideosFollow)
     EXPECT_EQ(earned(), 80);
 }
 
+TEST_F(GameOverPanelTest, AnInterstitialStandsInForTheVideoAndDoublesAtOnce)
+{
+    configuration().advertising.rewardedAdUnitId = "";
+    configuration().advertising.videoInterstial = "house-interstitial";
+    GameOverPanelMM& panel = showTally();
+    addServices();
+    AdsPlugin::Instance()->initiliazePlugin(true);
+    stepSeconds(3);
+
+    panel.WatchVideo();
+    EXPECT_EQ(earned(), 80);
+}
+
 TEST_F(GameOverPanelTest, WithoutAVideoTheOfferIsWithdrawn)
 {
     showTally();
