@@ -8,6 +8,7 @@
 #include "content/menu/level_screen.h"
 #include "content/menu/workshop.h"
 #include "content/messages/message_panels.h"
+#include "content/panel_menu/panel_menu.h"
 #include "content/rewards/daily_gift_popup.h"
 #include "core/global_strings_container.h"
 
@@ -57,6 +58,7 @@ void buildMainMenu(SceneObject& root)
     sides.panelSide->hide();
 
     addHighwayMenu(*sides.highwaySide, sides);
+    addPanelMenu(root, sides);
 }
 
 }  // namespace

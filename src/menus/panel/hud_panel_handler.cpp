@@ -2,11 +2,16 @@
 
 #include "core/global_game_manager.h"
 #include "engine/base/number_text.h"
+#include "engine/net/reachability.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menus/panel/main_menu_ui_handler.h"
 #include "services/advertising/custom_ads_manager.h"
 #include "services/advertising/tornel_ads_helper_class.h"
 #include "services/analytics/yal_analytics_manager.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace pellion {
 namespace {
@@ -15,6 +20,12 @@ void write(Ref<ui::Text> label, int value)
 {
     if (label)
         label->text = toText(value);
+}
+
+void setShown(Ref<SceneObject> widget, bool isShown)
+{
+    if (widget)
+        widget->setActive(isShown);
 }
 
 }  // namespace
@@ -31,6 +42,35 @@ void HudPanelHandler::refreshView()
         XpLoading->fillAmount =
             static_cast<float>(state.currentXplevelProgress()) / static_cast<float>(state.getXPLevelMax());
     }
+}
+
+void HudPanelHandler::backButtonPressed()
+{
+    MainMenuUIHandler::instance->navigateBack();
+}
+
+void HudPanelHandler::showHudPanel(bool shouldShowBackButton)
+{
+    setShown(hudPanel, true);
+    setShown(backButton, shouldShowBackButton);
+}
+
+void HudPanelHandler::hideHudPanel()
+{
+    setShown(hudPanel, false);
+}
+
+void HudPanelHandler::ActiveSceneChanged(const std::string& /*oldScene*/, const std::string& newScene)
+{
+    const auto lowerCase = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
+    const bool isMenu = std::ranges::equal(newScene, std::string_view("mainmenu"), {}, lowerCase);
+    setShown(hudPanel, isMenu);
+    setShown(backButton, isMenu);
+}
+
+bool HudPanelHandler::CheckInternetConnection() const
+{
+    return isNetworkReachable();
 }
 
 void HudPanelHandler::onCreate()

@@ -25,6 +25,10 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override { followMenuSide(); }
+
+    /// The highway menu has no top bar.
+    void followMenuSide();
 };
 
 }  // namespace pellion

@@ -1,0 +1,219 @@
+#include "menus/panel/main_menu_ui_handler.h"
+
+#include "arena/match/arena_scene_name.h"
+#include "arena/tutorial/tutorial_ui_manager.h"
+#include "bike/sound/sound_manager.h"
+#include "core/global_game_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/texture.h"
+#include "engine/tween/designer_tween.h"
+#include "menus/panel/car_state_panel_handler.h"
+#include "menus/panel/hud_panel_handler.h"
+#include "menus/panel/levels/arena_selection_panel_handler.h"
+#include "menus/panel/main_menu_panel_handler.h"
+#include "menus/panel/permenent_ui_panel_handler.h"
+#include "menus/panel/sections/section_panel_handler.h"
+#include "menus/settings/sound_settings.h"
+#include "menus/widgets/mat_handler.h"
+
+#include <fmt/format.h>
+
+namespace pellion {
+namespace {
+
+constexpr std::array panelNames{"mainPanel", "garagePanel", "arenaPanel", "tutorialPanel", "sectionPanel"};
+constexpr int testAmount = 1000;
+
+/// Shows one of the models, whose material holder becomes `current`.
+void showOnly(const std::vector<Ref<SceneObject>>& models, int index, Ref<MatHandler>& current)
+{
+    for (int i = 0; i < std::ssize(models); ++i) {
+        models[i]->setActive(i == index);
+        if (i == index)
+            current = models[i]->get<MatHandler>();
+    }
+}
+
+void applySkin(const MatHandler& wearer, std::string_view folder, int index, int skinIndex)
+{
+    const TexturePtr skin = Texture::find(fmt::format("{}/Textures/{}/{}", folder, index, skinIndex));
+    if (wearer.MyMaterials->hasKeyword(emissionKeyword))
+        wearer.MyMaterials->setTexture(property::emissionMap, skin);
+    wearer.MyMaterials->setTexture(property::mainTexture, skin);
+}
+
+}  // namespace
+
+void MainMenuUIHandler::onCreate()
+{
+    instance = *this;
+    SettingHandler::OnSfxVolumeChanged.add(*this, [this](float volume) { ButtonAS->volume = volume; });
+}
+
+void MainMenuUIHandler::onEnable()
+{
+    // A match may have been left while it was paused.
+    Time::setScale(1);
+    audio().listenerPaused = false;
+    audio().listenerVolume = 1;
+    if (const auto sound = SoundManager::Instance())
+        sound->playBgSound(sound->mainMenuBg);
+}
+
+void MainMenuUIHandler::onStart()
+{
+    StartGame();
+}
+
+void MainMenuUIHandler::StartGame()
+{
+    openPanel(PanelType::mainPanel);
+    PermenentUIPanelHandler::Instance->hud->object().show();
+}
+
+void MainMenuUIHandler::ShowSetting()
+{
+    PermenentUIPanelHandler::Instance->hud->SettingPanel->show();
+}
+
+void MainMenuUIHandler::openPanel(PanelType panelType)
+{
+    const auto index = static_cast<std::size_t>(panelType);
+    if (index >= allPanels.size())
+        return;
+
+    currentPanel = panelType;
+    PermenentUIPanelHandler::Instance->carStatsPanel->object().hide();
+    for (const auto& item : sectionPanelHandler->SectionPanelItems)
+        item->hide();
+
+    switch (panelType) {
+    case PanelType::arenaPanel:
+    case PanelType::tutorialPanel: setBikeActive(-1); break;
+    case PanelType::mainPanel:
+        cameraAnim->playBackward();
+        showEquippedItems();
+        break;
+    case PanelType::garagePanel:
+        cameraAnim->restart();
+        showEquippedItems();
+        break;
+    case PanelType::sectionPanel: break;
+    }
+
+    turnOffAllPanelsAndTurnOn(panelType);
+    GlobalGameManager::Instance()->analyticsScreenFlowReporting.emplace_back(panelNames.at(index));
+}
+
+void MainMenuUIHandler::turnOffAllPanelsAndTurnOn(PanelType panelType)
+{
+    for (int i = 0; i < std::ssize(allPanels); ++i) {
+        const bool isChosen = i == static_cast<int>(panelType);
+        allPanels[i]->setActive(isChosen);
+        if (isChosen) {
+            currentPanel = panelType;
+            enter(panelType);
+        }
+    }
+}
+
+void MainMenuUIHandler::enter(PanelType panelType)
+{
+    switch (panelType) {
+    case PanelType::mainPanel: mainMenuPanel->panelEnabled(); break;
+    case PanelType::garagePanel: PermenentUIPanelHandler::Instance->hud->backButton->show(); break;
+    case PanelType::arenaPanel: arenaSelectionPanel->panelEnabled(); break;
+    case PanelType::tutorialPanel: tutorialPanel->panelEnabled(); break;
+    case PanelType::sectionPanel: sectionPanelHandler->panelEnabled(); break;
+    }
+}
+
+void MainMenuUIHandler::navigateBack()
+{
+    if (!isGamePlay) {
+        openPanel(PanelType::mainPanel);
+        return;
+    }
+    turnOffAllPanelsAndTurnOn(PanelType::sectionPanel);
+    isGamePlay = false;
+}
+
+void MainMenuUIHandler::loadGamePlay()
+{
+    PermenentUIPanelHandler::Instance->enableLoadingScreen();
+    PermenentUIPanelHandler::Instance->carStatsPanel->object().hide();
+    scenes().load(arenaSceneName);
+}
+
+void MainMenuUIHandler::showEquippedItems()
+{
+    GlobalGameManager& game = *GlobalGameManager::Instance();
+    GameStateController& state = game.gameStateController;
+
+    // A key that the catalogues do not know stands for their first entry, as it does in a match.
+    const auto* bike = game.carFactory.getCarModelControllerForKey(state.getEquippedCarKey());
+    const int bikeIndex = bike ? bike->getCarIndex() : 0;
+    setBikeActive(bikeIndex);
+    SetBikeMat(bikeIndex, state.getEquippedSkinIndex(state.getEquippedCarKey()));
+
+    const auto* rider = game.playerFactory.getPlayerModelControllerForKey(state.getEquippedPlayerKey());
+    const int riderIndex = rider ? rider->getPlayerIndex() : 0;
+    setAppropriateRiderEnabled(riderIndex);
+    SetPlayerMat(riderIndex, state.getEquippedSkinIndex(state.getEquippedPlayerKey()));
+}
+
+void MainMenuUIHandler::setBikeActive(int bikeIndex)
+{
+    plate->setActive(bikeIndex != -1);
+    showOnly(allBikes, bikeIndex, CurrentBike);
+}
+
+void MainMenuUIHandler::setAppropriateRiderEnabled(int PlayerIndex)
+{
+    showOnly(allRiders, PlayerIndex, CurrentPlayer);
+}
+
+void MainMenuUIHandler::SetBikeMat(int BikeIndex, int MatIndex)
+{
+    applySkin(*CurrentBike, "BikesTex", BikeIndex, MatIndex);
+}
+
+void MainMenuUIHandler::SetPlayerMat(int PlayerIndex, int MatIndex)
+{
+    applySkin(*CurrentPlayer, "PlayersTex", PlayerIndex, MatIndex);
+}
+
+Routine MainMenuUIHandler::showCarGraphic(int time)
+{
+    carsAttentionGraphics->show();
+    carButtonAnim->play();
+    co_await seconds(static_cast<float>(time));
+    stopCarButtonAnimation();
+}
+
+Routine MainMenuUIHandler::showTrackGraphic(int time)
+{
+    arenaAttentionGraphics->show();
+    arenaButtonAnim->play();
+    co_await seconds(static_cast<float>(time));
+}
+
+void MainMenuUIHandler::stopCarButtonAnimation()
+{
+    carButtonAnim->rewind();
+}
+
+// The top bar hears of both changes by itself.
+
+void MainMenuUIHandler::TestLevelXp()
+{
+    GlobalGameManager::Instance()->gameStateController.addToCurrentXP(testAmount);
+}
+
+void MainMenuUIHandler::TestCoins()
+{
+    GlobalGameManager::Instance()->gameStateController.addToCoins(testAmount);
+}
+
+}  // namespace pellion
