@@ -2,6 +2,7 @@
 
 #include "content/arena/video_tutorial_panel.h"
 #include "content/messages/message_panels.h"
+#include "content/panel_menu/garage_panel.h"
 #include "content/panel_menu/panels.h"
 #include "content/theme/effects.h"
 #include "engine/audio/audio_source.h"
@@ -40,7 +41,7 @@ void addPanelMenu(SceneObject& scene, MenuSides& sides)
 
     addNeonStage(menu);
     addMainPanel(menu);
-    menu.enlist(PanelType::garagePanel, menu.panels.group("garagePanel"));
+    addGaragePanel(menu);
     addLevelListPanel(menu);
     addSectionPanel(menu);
     menu.handler.tutorialPanel = addVideoTutorialPanel(menu.panels);

@@ -1,4 +1,5 @@
 #include "content/menu/settings_panel.h"
+#include "content/panel_menu/garage_panel.h"
 #include "content/panel_menu/panels.h"
 #include "content/theme/effects.h"
 #include "engine/base/number_text.h"
@@ -111,7 +112,7 @@ void addPersistentUi(SceneObject& scene)
     auto& root = holder.add<PermenentUIPanelHandler>();
 
     auto overPanels = holder.canvas("topBarCanvas", barOrder);
-    root.carStatsPanel = overPanels.group("carStatsPanel").hidden().add<CarStatePanelHandler>();
+    root.carStatsPanel = addCarStatsPanel(overPanels);
     addTopBar(overPanels, root);
     addShop(overPanels, root);
 

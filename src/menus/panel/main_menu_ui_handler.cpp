@@ -9,6 +9,8 @@
 #include "engine/render/texture.h"
 #include "engine/tween/designer_tween.h"
 #include "menus/panel/car_state_panel_handler.h"
+#include "menus/panel/garage/garage_panel_handler.h"
+#include "menus/panel/garage/skin_panel_handler.h"
 #include "menus/panel/hud_panel_handler.h"
 #include "menus/panel/levels/arena_selection_panel_handler.h"
 #include "menus/panel/main_menu_panel_handler.h"
@@ -84,6 +86,8 @@ void MainMenuUIHandler::openPanel(PanelType panelType)
         return;
 
     currentPanel = panelType;
+    garagePanel->BikeToggleButtons->hide();
+    skinPanelHandler->UnToggleallBottomPanel();
     PermenentUIPanelHandler::Instance->carStatsPanel->object().hide();
     for (const auto& item : sectionPanelHandler->SectionPanelItems)
         item->hide();
@@ -122,7 +126,11 @@ void MainMenuUIHandler::enter(PanelType panelType)
 {
     switch (panelType) {
     case PanelType::mainPanel: mainMenuPanel->panelEnabled(); break;
-    case PanelType::garagePanel: PermenentUIPanelHandler::Instance->hud->backButton->show(); break;
+    case PanelType::garagePanel:
+        SkinPanel->show();
+        skinPanelHandler->panelEnabled();
+        garagePanel->panelEnabled();
+        break;
     case PanelType::arenaPanel: arenaSelectionPanel->panelEnabled(); break;
     case PanelType::tutorialPanel: tutorialPanel->panelEnabled(); break;
     case PanelType::sectionPanel: sectionPanelHandler->panelEnabled(); break;

@@ -2,7 +2,10 @@
 
 #include "engine/scene/scene_manager.h"
 #include "menus/menu_sides.h"
+#include "menus/panel/garage/garage_panel_handler.h"
+#include "menus/panel/garage/skin_panel_handler.h"
 #include "menus/panel/hud_panel_handler.h"
+#include "menus/panel/main_menu_ui_handler.h"
 #include "menus/panel/shop_panel_handler.h"
 
 namespace pellion {
@@ -32,6 +35,10 @@ void PermenentUIPanelHandler::followMenuSide()
 void PermenentUIPanelHandler::OnShopEnable()
 {
     shopPanel->object().show();
+    if (const auto menu = MainMenuUIHandler::instance) {
+        menu->skinPanelHandler->UnToggleallBottomPanel();
+        menu->garagePanel->BikeToggleButtons->hide();
+    }
 }
 
 }  // namespace pellion

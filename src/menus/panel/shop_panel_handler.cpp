@@ -3,6 +3,7 @@
 #include "core/global_game_manager.h"
 #include "core/messages/yal_messaging_system.h"
 #include "engine/base/number_text.h"
+#include "menus/panel/garage/garage_panel_handler.h"
 #include "menus/panel/main_menu_ui_handler.h"
 #include "menus/panel/video_offers.h"
 #include "services/analytics/yal_analytics_manager.h"
@@ -17,6 +18,8 @@ void ShopPanelHandler::onEnable()
 void ShopPanelHandler::close()
 {
     object().hide();
+    if (const auto menu = MainMenuUIHandler::instance; menu && menu->currentPanel == PanelType::garagePanel)
+        menu->garagePanel->BikeToggleButtons->show();
 }
 
 void ShopPanelHandler::doubleOrNothingButtonPressed()
