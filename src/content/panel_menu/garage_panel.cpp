@@ -140,7 +140,7 @@ ui::Builder addTabs(ui::Builder panel, GarageTabs& tabs)
 {
     auto row = panel.row("BikeToggleButtons", 8).size(stripWidth, 52).at(bottomLeft, {theme::margin, stripHeight + 14});
     const auto addTab = [&](const char* name, const char* words, Icon icon, int toggle) {
-        auto tab = row.secondaryButton(name, words).size(216, 52).color(palette::raised).fontSize(28).withIcon(icon);
+        auto tab = row.secondaryButton(name, words).size(216, 52).fontSize(28).withIcon(icon);
         tabs.tabs.push_back({toggle, tab.shape("mark", palette::gold, {196, 6}, 3).at(top, {5, 0})});
         tab.key(toText(int(tabs.tabs.size()))).onClick(tabs, [&tabs, toggle] { tabs.press(toggle); });
     };
@@ -166,7 +166,7 @@ ui::Builder addBuyButton(ui::Builder offer, const char* name)
 
 ui::Builder addLevelGate(ui::Builder offer, const char* name)
 {
-    auto gate = offer.panel(name).asColumn(2).size(280, 144);
+    auto gate = offer.panel(name).asColumn(2).size(280, 132);
     gate.add<ui::Button>().keys = {"B"};
     gate.caption("title", "UNLOCK");
     gate.heading("Buy", "").fontSize(34).size(250, 44);
@@ -184,7 +184,7 @@ void addLuckyChance(ui::Builder offer, GaragePanelHandler& garage)
 
 void addOffers(ui::Builder panel, GaragePanelHandler& garage, SkinPanelHandler& skins)
 {
-    auto lock = panel.image("lockSprite", "ui/rewards/lock", {104, 104}).at(bottomRight, {-112, 410}).pivot(centre);
+    auto lock = panel.image("lockSprite", "ui/rewards/lock", {92, 92}).at(bottomRight, {-90, 456}).pivot(centre);
     garage.lockSprite = ui::breathe(lock, 1.08f).hidden();
 
     auto bikePrice = addOffer(panel, "bikePriceTag");

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec3 viewAngles{8, 0, 0};
 constexpr Vec3 mainView{0, 1.4f, -4.5f};
-constexpr Vec3 garageView{-0.45f, 1.1f, -4.9f};  // the bike stands right of the stats and above the lists
+constexpr Vec3 garageView{0.05f, 1.1f, -5.1f};  // the bike stands right of the stats and above the lists
 constexpr Vec3 riderPlace{1.95f, 0, 1.3f};
 constexpr float sway = 16;  // degrees to either side, so that the bike always shows its flank
 

@@ -201,8 +201,12 @@ void SkinPanelHandler::setAppropriateBikeThumbs()
 void SkinPanelHandler::setAppropriateBikeThumbsForPlayer()
 {
     const int rider = currentPlayerModel->getPlayerIndex();
-    for (int i = 0; i < std::ssize(allPlayerCells) && hasSkin(PlayerSkins, i); ++i)
-        allPlayerCells[i]->showItem(riderThumbnail(rider, i), ownsRiderSkin(i), i == currentPlayerSkinIndex);
+    for (int i = 0; i < std::ssize(allPlayerCells) && hasSkin(PlayerSkins, i); ++i) {
+        const bool owned = ownsRiderSkin(i);
+        allPlayerCells[i]->showItem(riderThumbnail(rider, i), owned, i == currentPlayerSkinIndex);
+        if (!owned)
+            showTag(*allPlayerCells[i]->PriceTag, "$" + toText(PlayerSkins.getPrice(i)));
+    }
 }
 
 void SkinPanelHandler::BuyBikePlayerPressed()
