@@ -3,7 +3,7 @@
 from kit import (Vector, arc, box, cylinder, extrude, grid, lathe, loft, merge, mix, polygon, rod, rounded_rectangle,
                  sphere, spline, tube)
 
-from .finishes import ALLOY, BLACK, CHROME, GLASS, METAL, RED, RUBBER, YELLOW
+from .finishes import ALLOY, BLACK, CHROME, GLASS, MIRROR, RED, RUBBER, YELLOW
 from .machinery import pipe
 
 LEG_X = 0.098
@@ -73,7 +73,7 @@ def mirrors(root, at, outline, shell, stalk=BLACK):
     housing = loft([ring(0.97, -0.006), ring(1.04, 0.004), ring(0.85, 0.028), ring(0.4, 0.042)]).paint(*shell)
     glass = merge(polygon([(0, 0.004, -0.008), a, b], facing=(0, 0, -1))
                   for a, b in zip(ring(0.87, -0.008), ring(0.87, -0.008)[1:] + ring(0.87, -0.008)))
-    head = (housing + glass.paint(reflection, METAL)).rotate(x=10, y=16).move(*at)
+    head = (housing + glass.paint(reflection, MIRROR)).rotate(x=10, y=16).move(*at)
     root, tip = Vector(root), Vector(at) + Vector((-0.015, -0.015, 0.02))
     arm = pipe([root, root.lerp(tip, 0.5) + Vector((-0.014, 0.014, 0)), tip], 0.007, 5).paint(*stalk)
     return (head + arm).both_sides()
