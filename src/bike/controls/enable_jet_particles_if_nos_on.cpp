@@ -26,16 +26,16 @@ void EnableJetParticlesIfNosOn::onUpdate()
     if (!carController_)
         return;
 
-    const bool isBoosted = carController_->boostInput > 1;
-    particlesOn = particlesOn && isBoosted;
+    const bool nosParticlesOn = carController_->boostInput > 1;
+    particlesOn = particlesOn && nosParticlesOn;
     if (enableJetParticlesByDefault)
         showFlames(jetparticles, particlesOn);
-    showFlames(nosParticleSystem, isBoosted);
+    showFlames(nosParticleSystem, nosParticlesOn);
 
-    if (jetSound_->isEnabled() == isBoosted)
+    if (jetSound_->isEnabled() == nosParticlesOn)
         return;
-    jetSound_->setEnabled(isBoosted);
-    if (isBoosted && !jetSound_->isPlaying())
+    jetSound_->setEnabled(nosParticlesOn);
+    if (nosParticlesOn && !jetSound_->isPlaying())
         jetSound_->play();
 }
 

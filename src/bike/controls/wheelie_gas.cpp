@@ -14,7 +14,7 @@ void ReduceSteerDuringWheelie::onEnable()
 
 void ReduceSteerDuringWheelie::onUpdate()
 {
-    if (vehicleController_ && isWheelieOn_)
+    if (vehicleController_ && m_isWheelieOn)
         vehicleController_->gasInput = 1;
 }
 

@@ -11,14 +11,14 @@ class VehicleUIButton;
 /// Keeps the gas wide open during a wheelie. Add it after the vehicle controller, whose input it overrides.
 class ReduceSteerDuringWheelie final : public Behaviour {
 public:
-    void IsWheelieOn(bool isWheelie) { isWheelieOn_ = isWheelie; }
+    void IsWheelieOn(bool isWheelie) { m_isWheelieOn = isWheelie; }
 
 private:
     void onEnable() override;
     void onUpdate() override;
 
     Ref<VehicleController> vehicleController_;
-    bool isWheelieOn_ = false;
+    bool m_isWheelieOn = false;
 };
 
 /// Makes the wheelie button count as gas too.

@@ -24,12 +24,12 @@ void CustomBikeController::onStart()
     startTime_ = Time::now();
     startingPosition_ = steeringWheel->localPosition();
     startingRotation_ = steeringWheel->localRotation();
-    vehicle_ = object().getInParents<VehicleController>();
+    m_BikeController = object().getInParents<VehicleController>();
 }
 
 void CustomBikeController::onUpdate()
 {
-    if (!vehicle_ || !PellionGameManager::instance->gameplayUI.gameplayUIParent->isActive())
+    if (!m_BikeController || !PellionGameManager::instance->gameplayUI.gameplayUIParent->isActive())
         return;
 
     if (AxisCurrentState::instance->axisState != AxisCurrentState::AxisState::Idle)
@@ -43,11 +43,11 @@ void CustomBikeController::steerByKeyboard()
     const auto& settings = VehicleInputSettings::instance();
     const float axis = settings.keyboardAxis(settings.horizontalAxis);
     if (axis != 0)
-        vehicle_->steerInput = std::copysign(1.0f, axis);
-    vehicle_->steerInput = clamp(vehicle_->steerInput, -1, 1);
+        m_BikeController->steerInput = std::copysign(1.0f, axis);
+    m_BikeController->steerInput = clamp(m_BikeController->steerInput, -1, 1);
 
     const float ramp = smoothStep(minimum, maximum, static_cast<float>(Time::now() - startTime_) / duration);
-    const float turn = vehicle_->steerInput * rotationSpeed * ramp;
+    const float turn = m_BikeController->steerInput * rotationSpeed * ramp;
     const Vec3 angles = steeringWheel->localEuler();
     steeringWheel->setLocalEuler({angles.x, limited(angles.y + turn, restingY, yRotationClampingValue),
                                   limited(angles.z - turn, restingZ, zRotationClampingValue)});

@@ -26,7 +26,7 @@ private:
     void steerByKeyboard();
     void returnToRest();
 
-    Ref<VehicleController> vehicle_;
+    Ref<VehicleController> m_BikeController;
     double startTime_ = 0;
     Vec3 startingPosition_{0};
     Quat startingRotation_;

@@ -6,8 +6,8 @@ void MotorCycleTilter::onFixedUpdate()
 {
     const float step = Time::delta();
     const float speedShare = clamp01(rigidVelocityMagnitude * 2.7f / 100);
-    steerAngle_ = lerpAngle(steerAngle_, steer * 30, step * 10);
-    motorRotation_ = lerpAngle(motorRotation_, steerAngle_ * maxTilt * speedShare, step * 5);
+    steer2_ = lerpAngle(steer2_, steer * 30, step * 10);
+    motorRotation_ = lerpAngle(motorRotation_, steer2_ * maxTilt * speedShare, step * 5);
 
     const Quat lean = fromEuler({0, 270, 180 - motorRotation_});
     mainBody->setLocalRotation(lean);

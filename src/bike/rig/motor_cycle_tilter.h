@@ -16,7 +16,7 @@ public:
 private:
     void onFixedUpdate() override;
 
-    float steerAngle_ = 0;
+    float steer2_ = 0;
     float motorRotation_ = 0;
 };
 

@@ -1,18 +1,9 @@
 #include "bike/sound/trigger_sounds.h"
 
 #include "bike/sound/sound_manager.h"
-#include "core/global_strings_container.h"
+#include "riding/player_contact.h"
 
 namespace pellion {
-
-namespace {
-
-bool isPlayer(const Collider& collider)
-{
-    return collider.object().tag == GlobalStringsContainer::PLAYERTAG;
-}
-
-}  // namespace
 
 void PlayNotificationSoundWhenPlayerEnters::onTriggerEnter(Collider& other)
 {

@@ -162,6 +162,11 @@ void PickupSpawner::RemovePickupFromList(RoadPickup& pickup)
 
 void PickupSpawner::DisableAllPickups(LevelCompletedResult)
 {
+    ClearAllPickups();
+}
+
+void PickupSpawner::ClearAllPickups()
+{
     cancelCalls();
     const SpawnerSettings& settings = spawnerSettings;
     for (const SpawnedObjects* list : {&settings.spawnedPickups, &settings.spawnedBlockers, &settings.checkPointList}) {

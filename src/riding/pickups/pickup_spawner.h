@@ -81,6 +81,7 @@ private:
     void onEnable() override;
 
     void startMissionTimer();
+    void ClearAllPickups();
     void removePassed(SpawnedObjects& list, float distance);
     void fill(SpawnedObjects& list, int count, const Template& recipe, float offset, float x, float y);
     Vec3 placeAhead(float offset, float x, float y) const;

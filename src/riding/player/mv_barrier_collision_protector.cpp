@@ -1,13 +1,13 @@
 #include "riding/player/mv_barrier_collision_protector.h"
 
-#include "core/global_strings_container.h"
+#include "riding/player_contact.h"
 #include "engine/physics/rigid_body.h"
 
 namespace pellion {
 
 void MV_BarrierCollisionProtector::onTriggerStay(Collider& other)
 {
-    if (other.object().tag != GlobalStringsContainer::PLAYERTAG)
+    if (!isPlayer(other))
         return;
     if (!playerRigid)
         playerRigid = other.body();

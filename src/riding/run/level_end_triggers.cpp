@@ -1,13 +1,13 @@
 #include "riding/run/level_end_triggers.h"
 
-#include "core/global_strings_container.h"
+#include "riding/player_contact.h"
 #include "riding/run/pellion_game_manager.h"
 
 namespace pellion {
 
 void FinishPointScript::onTriggerEnter(Collider& other)
 {
-    if (other.object().tag == GlobalStringsContainer::PLAYERTAG)
+    if (isPlayer(other))
         OnFinishPointTriggeredEvent.raise(LevelCompletedResult::COMPLETE);
 }
 
