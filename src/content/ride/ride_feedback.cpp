@@ -1,5 +1,9 @@
 // What flashes up during a ride.
+#include "bike/cockpit/player_shashky.h"
 #include "content/ride/ride_scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/particle_emitter.h"
+#include "progression/missions/mission_ui_script.h"
 #include "core/global_game_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/designer_tween.h"
@@ -83,7 +87,26 @@ void addCrashEffects(RideScene& scene)
     auto& cracker = scene.hud.add<EnableCrashImage>();
     MV_PlayerHandler::OnPlayerDied.add(cracker, [&cracker, &refs = scene.refs] {
         cracker.EnableImage();
-        refs.gameplayControls->hide();
+        // After a head-on too, which leaves lives: a wreck has nothing to steer, read or pause.
+        setAllActive({refs.gameplayControls, refs.gameplayUIParent}, false);
+    });
+}
+
+void addConfetti(RideScene& scene)
+{
+    // It travels with the view, or the bike would leave it behind at once.
+    ParticleStyle style = particles::confetti();
+    style.followsObject = true;
+    style.area = {9, 0, 2};
+    style.burst = 160;
+    SceneObject& confetti = scene.refs.mvCamera->object().addChild("confettiParticles", {0, -1, 5});
+    confetti.hide();
+    confetti.add<ParticleEmitter>(style);
+    scene.refs.confettiParticles = confetti;
+
+    MissionUIScript::OnAllMissionsCompleteEvent.add(scene.manager, [] {
+        if (const auto rider = findComponent<PlayerShashky>())
+            rider->EnableConfetti();
     });
 }
 

@@ -113,6 +113,7 @@ void buildRideScene(SceneObject& root)
     addDragRace(scene);
 
     addCrashEffects(scene);
+    addConfetti(scene);
     addControls(scene);
     addRideHud(scene);
     addScorePopUps(scene);
@@ -127,6 +128,7 @@ void buildRideScene(SceneObject& root)
     addRevivePanel(scene);
     addResultPanel(scene);
     addFades(scene);
+    addRideSounds(scene);
 
     addMissions(scene);
     addXpBars(scene);

@@ -33,6 +33,10 @@ void addRideHud(RideScene& scene);
 void addScorePopUps(RideScene& scene);
 void addCheckpointNotice(RideScene& scene);
 void addCrashEffects(RideScene& scene);
+void addConfetti(RideScene& scene);
+
+// ride_sounds.cpp
+void addRideSounds(RideScene& scene);
 
 // ride_start.cpp
 void addRidingHints(RideScene& scene);

@@ -1,0 +1,52 @@
+// What only the whole scene shows: that its sounds and effects follow the ride.
+#include "bike/sound/sound_manager.h"
+#include "content/sound_manager_setup.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/controls/toggle.h"
+#include "progression/missions/mission_ui_script.h"
+#include "support/ride_test.h"
+
+namespace pellion {
+namespace {
+
+using RideWiring = RideTest;
+
+TEST_F(RideWiring, ThePoliceRadioIsHeardOnlyWithTheSirenOn)
+{
+    build([](SceneObject& root) { addSoundManager(root); });
+    startRide();
+    const auto radio = SoundManager::Instance()->audioSourceObjects.policeRadioAudioSource;
+    EXPECT_TRUE(radio->mute);
+
+    hud().sirenToggle->setOn(true);
+    stepSeconds(15.6f);
+    EXPECT_TRUE(radio->isPlaying());
+    EXPECT_FALSE(radio->mute);
+}
+
+TEST_F(RideWiring, AWreckLosesItsHudSpeedLinesAndSoundUntilItIsRevived)
+{
+    startRide();
+    cruise(200);
+    parkCar(0, 20, 180);
+    stepSeconds(4);
+    EXPECT_FALSE(hud().gameplayUIParent->isActive());
+    EXPECT_FALSE(hud().speedLinesObject->isActive());
+    EXPECT_LT(audio().listenerVolume, 0.02f);
+
+    stepSeconds(1);
+    EXPECT_EQ(audio().listenerVolume, 1);
+    run().ButtonClicked("ReviveCoins");
+    EXPECT_TRUE(hud().gameplayUIParent->isActive());
+}
+
+TEST_F(RideWiring, TheLastMissionBringsConfetti)
+{
+    startRide(SelectedMainModeType::CAREER);
+    EXPECT_FALSE(hud().confettiParticles->isActive());
+    MissionUIScript::OnAllMissionsCompleteEvent.raise(LevelCompletedResult::COMPLETE);
+    EXPECT_TRUE(hud().confettiParticles->isActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace pellion
