@@ -24,8 +24,9 @@ void SpeedLines::onUpdate()
     const Vec3 rider = player_->object().position();
     speedLines->setPosition(Vec3(speedLines->position().x, rider.y, rider.z) + speedLinesOffset);
     // A wreck's speed is no longer measured, and stays at that of the crash.
-    speedLines->setActive(!player_->IsPlayerCrashed() &&player_->speed >
-                          static_cast<float>(MV_MorvelProperties::Instance()._minimumSpeedForHighSpeed));
+    speedLines->setActive(!player_->IsPlayerCrashed() &&
+                          player_->speed >
+                              static_cast<float>(MV_MorvelProperties::Instance()._minimumSpeedForHighSpeed));
     offset += Time::delta() * player_->speed * scrollSpeed / -10;
     renderer_->materials.at(0)->textureOffset = {offset, 0};
     renderer_->tint.a = inverseLerp(fadeInFrom, fadeInTo, player_->speed);

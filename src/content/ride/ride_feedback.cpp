@@ -1,14 +1,14 @@
 // What flashes up during a ride.
 #include "bike/cockpit/player_shashky.h"
 #include "content/ride/ride_scene.h"
-#include "engine/render/camera.h"
-#include "engine/render/effects/particle_emitter.h"
-#include "progression/missions/mission_ui_script.h"
 #include "core/global_game_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/particle_emitter.h"
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/widget_tweens.h"
+#include "progression/missions/mission_ui_script.h"
 #include "riding/hud/hud_widgets.h"
 #include "riding/hud/mv_dynamic_score_displayer.h"
 

@@ -46,6 +46,9 @@ void MissionUIScript::MissionComplete(const std::string&)
 
     if (const auto crashes = findComponent<CollisionController>())
         crashes->IgnoreCollisions(true);
+    // Or a time trial could be lost in the seconds that it is shown as won.
+    if (player_)
+        player_->StopTimeCalculation(LevelCompletedResult::COMPLETE);
     start(completeLevel());
 }
 

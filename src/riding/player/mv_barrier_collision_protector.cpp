@@ -1,7 +1,7 @@
 #include "riding/player/mv_barrier_collision_protector.h"
 
-#include "riding/player_contact.h"
 #include "engine/physics/rigid_body.h"
+#include "riding/player_contact.h"
 
 namespace pellion {
 

@@ -96,6 +96,8 @@ void PellionGameManager::ButtonClicked(std::string_view buttonName)
         resume();
     } else if (buttonName == "Home") {
         TornelAdsHelperClass::ShowSmartBanner();
+        // The missions announce a win seconds before it is paid. The menu would show it with an older ride's totals.
+        GlobalGameManager::Instance()->isLevelCompleted = false;
         loadMenu();
     } else if (buttonName == "Restart") {
         restart();
