@@ -74,6 +74,10 @@ bool GarageTabs::canGoOn() const
 
 void GarageTabs::nextPressed()
 {
+    // A bike from a Lucky Chance is on the stage but not equipped yet.
+    if (const CarModelController& bike = *garagePanel->currentBikeModel; bike.getIfBought())
+        garage::profile().setEquippedCar(bike.carModel.carKey);
+
     if (showsSkins())
         skinPanel->nextButtonPressed();
     else
