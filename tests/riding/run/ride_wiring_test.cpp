@@ -1,9 +1,11 @@
 // What only the whole scene shows: that its sounds and effects follow the ride.
+#include "bike/sound/listener_volume.h"
 #include "bike/sound/sound_manager.h"
 #include "content/sound_manager_setup.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/controls/toggle.h"
 #include "progression/missions/mission_ui_script.h"
+#include "riding/run/level_end_triggers.h"
 #include "support/ride_test.h"
 
 namespace pellion {
@@ -46,6 +48,29 @@ TEST_F(RideWiring, TheLastMissionBringsConfetti)
     EXPECT_FALSE(hud().confettiParticles->isActive());
     MissionUIScript::OnAllMissionsCompleteEvent.raise(LevelCompletedResult::COMPLETE);
     EXPECT_TRUE(hud().confettiParticles->isActiveInHierarchy());
+}
+
+TEST_F(RideWiring, AMutingPanelHoldsOffTheVolumeRampWhileItIsShown)
+{
+    startRide();
+    SceneObject& panel = createObject("panel");
+    panel.add<MuteAndPauseWhileShown>();
+    stepSeconds(2);
+    EXPECT_EQ(audio().listenerVolume, 0);
+
+    panel.hide();
+    audio().listenerVolume = 0;
+    stepSeconds(1.1f);
+    EXPECT_EQ(audio().listenerVolume, 1);
+}
+
+TEST_F(RideWiring, TheEndOfACutsceneHandsOverAWin)
+{
+    startRide(SelectedMainModeType::CAREER);
+    createObject("cutsceneEnd").add<LevelCompleteAfterCutscene>();
+    stepSeconds(1.2f);
+    EXPECT_TRUE(isInMenu());
+    EXPECT_TRUE(manager().isLevelCompleted);
 }
 
 }  // namespace
