@@ -39,6 +39,7 @@ void buildCell(SceneObject& root)
     cell.tweenAnimation = root.add<DesignerTween>([&cell](SceneObject& object) -> Tween& {
         return tweenScale(object, Vec3(1), 0.3f).from(Vec3(0)).ease(Ease::OutBack).delay(cell.entryDelay());
     });
+    // A tween counts as playing all through its delay, so the sound goes with the landing.
     cell.tweenAnimation->onComplete.add(cell, [&cell] { cell.onTweenStarted(); });
 }
 

@@ -15,9 +15,9 @@ namespace pellion {
 namespace {
 
 constexpr Vec3 viewAngles{8, 0, 0};
-constexpr Vec3 mainView{0, 1.4f, -4.5f};
+constexpr Vec3 mainView{0, 1.42f, -4.75f};
 constexpr Vec3 garageView{0.05f, 1.1f, -5.1f};  // the bike stands right of the stats and above the lists
-constexpr Vec3 riderPlace{1.95f, 0, 1.3f};
+constexpr Vec3 riderPlace{2.15f, 0, 1.2f};
 constexpr float sway = 16;  // degrees to either side, so that the bike always shows its flank
 
 void addCamera(PanelMenu& menu)

@@ -93,10 +93,10 @@ void addLevelCard(ui::Builder window, SectionPopup& popup)
     popup.levelUI.levelNumberText = card.heading("levelNumberText", "").fontSize(30).color(palette::cyan);
     popup.ArenaText = card.title("ArenaText", "").fontSize(60);
     popup.levelUI.levelObjectiveText = card.body("levelObjectiveText", "").fontSize(22).size(396, 34).align(left);
-    auto match = card.row("match", 16);
+    auto match = card.row("match", 22);
     popup.EnemyText = addFigure(match, "EnemyText", Icon::Helmet, "RIVALS");
     popup.FlagText = addFigure(match, "FlagText", Icon::Flag, "FLAGS");
-    auto prize = card.row("prize", 16);
+    auto prize = card.row("prize", 22);
     popup.levelUI.cashText = prize.coinChip("cashText").width(170);
     popup.RewardText = prize.chip("RewardText", "ui/rewards/xp", "").width(170);
 }
@@ -191,17 +191,13 @@ void addStartDialog(ui::Builder screen, SectionPanelHandler& panel)
 void addSectionPanel(PanelMenu& menu)
 {
     auto screen = menu.enlist(PanelType::sectionPanel, menu.panels.overlay("sectionPanel"));
-    screen.color(palette::ink.withAlpha(0.72f));
+    screen.color(palette::ink.withAlpha(0.84f));
     auto& panel = screen.add<SectionPanelHandler>();
     menu.handler.sectionPanelHandler = panel;
 
     addMap(screen, panel);
     addLevelPopup(screen, panel);
     addStartDialog(screen, panel);
-    ui::whenShown(screen, [&panel] {
-        panel.sectionPopup->object().hide();
-        panel.makeAndPopulateLevelIcons();
-    });
 }
 
 }  // namespace pellion

@@ -37,6 +37,9 @@ void SectionPanelHandler::panelEnabled()
     sectionPopup->initPopup();
     for (const auto& item : SectionPanelItems)
         item->show();
+
+    sectionPopup->object().hide();
+    makeAndPopulateLevelIcons();
 }
 
 void SectionPanelHandler::clearIcons()
