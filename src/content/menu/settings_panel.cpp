@@ -28,6 +28,20 @@ void addGraphicsSetting(ui::Builder form)
     row.toggle("graphicsToggle").add<SettingsToggle>().toggleData = data;
 }
 
+ui::Builder addSettingsDialog(ui::Builder canvas)
+{
+    auto panel = canvas.dialog("settingsPanel", "SETTINGS").width(rowWidth + 80).spacing(12).hidden();
+    addSoundSettings(panel);
+    addGraphicsSetting(panel);
+    return panel;
+}
+
+void addDoneButton(ui::Builder row, ui::Builder panel)
+{
+    auto done = row.primaryButton("closeSettingsButton", "DONE").width(310).key("Return").quietKey("Escape");
+    done.onClick(panel.object(), [panel] { panel.hidden(); });
+}
+
 /// As at a first start, since the answer about adverts has gone with the rest.
 void startAfresh()
 {
@@ -77,9 +91,7 @@ void addSoundSettings(ui::Builder form)
 
 ui::Builder addSettingsPanel(ui::Builder canvas)
 {
-    auto panel = canvas.dialog("settingsPanel", "SETTINGS").width(rowWidth + 80).spacing(12).hidden();
-    addSoundSettings(panel);
-    addGraphicsSetting(panel);
+    auto panel = addSettingsDialog(canvas);
 
     SceneObject& controls = addControllerSettingsPanel(canvas).object();
     auto more = panel.row("more").padding(ui::Insets::sides(0, 8));
@@ -95,8 +107,14 @@ ui::Builder addSettingsPanel(ui::Builder canvas)
         .width(310)
         .color(palette::raised)
         .onClick(deletion, [&deletion] { deletion.show(); });
-    auto done = buttons.primaryButton("closeSettingsButton", "DONE").width(310).key("Return").quietKey("Escape");
-    done.onClick(panel.object(), [panel] { panel.hidden(); });
+    addDoneButton(buttons, panel);
+    return panel;
+}
+
+ui::Builder addShortSettingsPanel(ui::Builder canvas)
+{
+    auto panel = addSettingsDialog(canvas);
+    addDoneButton(panel.row("buttons").padding(ui::Insets::sides(0, 8)), panel);
     return panel;
 }
 

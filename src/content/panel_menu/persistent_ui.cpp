@@ -117,7 +117,7 @@ void addPersistentUi(SceneObject& scene)
     addShop(overPanels, root);
 
     auto dialogs = holder.canvas("persistentDialogs", dialogsOrder);
-    root.hud->SettingPanel = addSettingsPanel(dialogs);
+    root.hud->SettingPanel = addShortSettingsPanel(dialogs);
     root.hud->AdNotAvailableDialog = addNoVideoDialog(dialogs);
 
     auto loading = holder.canvas("persistentLoading", loadingOrder).screen("arenaLoadingScreen").hidden();

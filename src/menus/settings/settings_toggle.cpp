@@ -17,6 +17,16 @@ void SettingsToggle::setHighQuality(bool high)
     GlobalGameManager::Instance()->globalGameData.graphicsQuality = high ? GraphicsQuality::HIGH : GraphicsQuality::LOW;
 }
 
+/// Each menu has a graphics toggle, so the preference may have changed while this one was hidden.
+void SettingsToggle::onEnable()
+{
+    if (!m_Toggle || toggleData.settingsToggleType != SettingsToggleType::GRAPHICS)
+        return;
+    const bool stored = isStoredOn(SettingsToggleType::GRAPHICS);
+    m_Toggle->setOn(stored);
+    UpdateToggle(stored);
+}
+
 void SettingsToggle::onStart()
 {
     prefsName = nameOf(toggleData.settingsToggleType);
@@ -58,8 +68,11 @@ void SettingsToggle::store()
 {
     if (!m_Toggle)
         return;  // it has not read its preference yet
-    if (toggleData.settingsToggleType == SettingsToggleType::GRAPHICS)
+    if (toggleData.settingsToggleType == SettingsToggleType::GRAPHICS) {
+        if (!object().isActiveInHierarchy())
+            return;  // it stored its last change at once, and may be out of date by now
         setHighQuality(m_isOn);
+    }
     preferences().setInt(prefsName, m_isOn ? 1 : 0);
     preferences().save();
 }

@@ -42,6 +42,7 @@ public:
     void UpdateToggle(bool isOn);
 
 private:
+    void onEnable() override;
     void onStart() override;
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override { store(); }
