@@ -37,12 +37,7 @@ void replaceUnknownEquipment()
 
 void applySkin(const SceneObject& wearer, std::string_view folder, int index, const std::string& key)
 {
-    const auto skin =
-        Texture::find(fmt::format("{}/Textures/{}/{}", folder, index, gameState().getEquippedSkinIndex(key)));
-    Material& material = *wearer.get<MatHandler>()->MyMaterials;
-    material.setTexture(property::mainTexture, skin);
-    if (material.hasKeyword(emissionKeyword))
-        material.setTexture(property::emissionMap, skin);
+    wearer.get<MatHandler>()->wearSkin(folder, index, gameState().getEquippedSkinIndex(key));
 }
 
 }  // namespace

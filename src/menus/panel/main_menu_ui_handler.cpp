@@ -6,7 +6,6 @@
 #include "core/global_game_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/texture.h"
 #include "engine/tween/designer_tween.h"
 #include "menus/panel/car_state_panel_handler.h"
 #include "menus/panel/garage/garage_panel_handler.h"
@@ -19,7 +18,7 @@
 #include "menus/settings/sound_settings.h"
 #include "menus/widgets/mat_handler.h"
 
-#include <fmt/format.h>
+#include <array>
 
 namespace pellion {
 namespace {
@@ -35,14 +34,6 @@ void showOnly(const std::vector<Ref<SceneObject>>& models, int index, Ref<MatHan
         if (i == index)
             current = models[i]->get<MatHandler>();
     }
-}
-
-void applySkin(const MatHandler& wearer, std::string_view folder, int index, int skinIndex)
-{
-    const TexturePtr skin = Texture::find(fmt::format("{}/Textures/{}/{}", folder, index, skinIndex));
-    if (wearer.MyMaterials->hasKeyword(emissionKeyword))
-        wearer.MyMaterials->setTexture(property::emissionMap, skin);
-    wearer.MyMaterials->setTexture(property::mainTexture, skin);
 }
 
 }  // namespace
@@ -184,12 +175,12 @@ void MainMenuUIHandler::setAppropriateRiderEnabled(int PlayerIndex)
 
 void MainMenuUIHandler::SetBikeMat(int BikeIndex, int MatIndex)
 {
-    applySkin(*CurrentBike, "BikesTex", BikeIndex, MatIndex);
+    CurrentBike->wearSkin("BikesTex", BikeIndex, MatIndex);
 }
 
 void MainMenuUIHandler::SetPlayerMat(int PlayerIndex, int MatIndex)
 {
-    applySkin(*CurrentPlayer, "PlayersTex", PlayerIndex, MatIndex);
+    CurrentPlayer->wearSkin("PlayersTex", PlayerIndex, MatIndex);
 }
 
 Routine MainMenuUIHandler::showCarGraphic(int time)

@@ -9,6 +9,9 @@ namespace pellion {
 class MatHandler final : public Behaviour {
 public:
     MaterialPtr MyMaterials;
+
+    /// Puts on the picture "FOLDER/Textures/INDEX/SKIN", which also glows if the material does.
+    void wearSkin(std::string_view folder, int index, int skinIndex) const;
 };
 
 }  // namespace pellion
