@@ -36,15 +36,7 @@ constexpr char riderModel[] = "riders/rider";
 
 void addInstruments(SceneObject& bike, const RaceTable& table, const RaceStats& stats)
 {
-    auto& info = bike.add<CarInfo>();
-    info.Name = bike.name;
-    info.MaxSpeed = stats.MaxSpeed;
-    info.Power = stats.Power;
-    info.Acceleration = stats.Acceleration;
-    info.Mass = table.Mass;
-    info.GearSpeedRetention = table.GearSpeedRetention;
-    info.NitroPower = table.NitroPower;
-
+    table.addCarInfo(bike, stats);
     bike.add<Gearbox>();
     bike.add<Tachometer>();
     bike.add<Speedometer>();

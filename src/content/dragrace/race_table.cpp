@@ -1,5 +1,6 @@
 #include "content/dragrace/race_table.h"
 
+#include "dragrace/racers/car_info.h"
 #include "dragrace/racers/gearbox.h"
 #include "engine/base/number_text.h"
 #include "engine/storage/json.h"
@@ -58,6 +59,18 @@ RaceStats RaceTable::statsAt(float powerShare) const
         return lerp(weakestBike.*figure, strongestBike.*figure, powerShare);
     };
     return {pick(&RaceStats::MaxSpeed), pick(&RaceStats::Power), pick(&RaceStats::Acceleration)};
+}
+
+void RaceTable::addCarInfo(SceneObject& bike, const RaceStats& stats) const
+{
+    auto& info = bike.add<CarInfo>();
+    info.Name = bike.name;
+    info.MaxSpeed = stats.MaxSpeed;
+    info.Power = stats.Power;
+    info.Acceleration = stats.Acceleration;
+    info.Mass = Mass;
+    info.GearSpeedRetention = GearSpeedRetention;
+    info.NitroPower = NitroPower;
 }
 
 }  // namespace pellion

@@ -40,6 +40,8 @@ struct RaceTable {
 
     /// For a share of the garage's highest power.
     RaceStats statsAt(float powerShare) const;
+    /// Gives the bike its figures, under its object's name.
+    void addCarInfo(SceneObject& bike, const RaceStats& stats) const;
     void fields(Fields& field);
 };
 

@@ -5,10 +5,12 @@
 #include "content/bike/player_bikes.h"
 #include "content/bike/ride_camera.h"
 #include "content/bike/ride_controls.h"
+#include "content/devtools/test_panel.h"
 #include "content/dragrace/race_scene.h"
 #include "content/ride/highway/highway.h"
 #include "content/services/advert_views.h"
 #include "core/global_strings_container.h"
+#include "engine/base/build_info.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_emitter.h"
@@ -122,6 +124,8 @@ void buildRideScene(SceneObject& root)
     addStartCountdown(scene);
     addEndlessAdBreak(scene.hud);
     root.add<HideBannerOnEnableShowOnDisable>();
+    if (isDevelopmentBuild())
+        addTestPanel(scene.hud);
 
     addObjectivePanel(scene);
     addPausePanel(scene);

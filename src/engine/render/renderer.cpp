@@ -12,6 +12,7 @@ constexpr int smoothingSamples = 4;
 
 Quality currentQuality = Quality::High;
 std::function<void(Pixels)> overlay;
+std::uint64_t pictureCount = 0;
 
 void bindTarget(Texture* target)
 {
@@ -59,6 +60,12 @@ void drawFrame(Window& window)
     if (overlay)
         overlay(window.size());
     drawCameras(true);
+    ++pictureCount;
+}
+
+std::uint64_t picturesDrawn()
+{
+    return pictureCount;
 }
 
 void setOverlay(std::function<void(Pixels size)> paint)

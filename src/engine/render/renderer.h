@@ -16,6 +16,8 @@ void setQuality(Quality level);
 /// Draws the world as it stands: the cameras by depth, the overlay, then the cameras that are above it.
 /// `gpu::statistics` then tells what it took. Presenting is left to the caller.
 void drawFrame(Window& window);
+/// How often `drawFrame` has run.
+std::uint64_t picturesDrawn();
 
 /// `paint` is given the size of the picture, which is bound as a whole.
 void setOverlay(std::function<void(Pixels size)> paint);

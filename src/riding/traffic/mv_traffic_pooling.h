@@ -51,6 +51,8 @@ public:
     /// Freezes and silences every car, or lets them go on.
     void DestroyAllTraffic(bool disable);
 
+    /// Places anew every car that is too far from the reference.
+    void AnimateTraffic();
     /// Puts the car far ahead in a random lane, unless it is idle and enough cars are out.
     void ReAlignTraffic(MV_TrafficCar& car);
     void SpawnBlockedTraffic(MV_TrafficCar& car, int lane);
@@ -72,7 +74,6 @@ private:
 
     void GenerateRandomList();
     void CreateTraffic();
-    void AnimateTraffic();
     void AnimateBlockedTraffic();
     void place(MV_TrafficCar& car, int lane, float distanceAhead);
     void freeSlotsOfHiddenCars();
