@@ -1,5 +1,6 @@
 #include "content/managers/data_managers.h"
 
+#include "content/rewards/reward_displays.h"
 #include "core/global_game_manager.h"
 #include "core/profile/global_data_handler.h"
 #include "engine/storage/json.h"
@@ -45,6 +46,7 @@ void addDataManagers(SceneObject& scene)
     fillFrom("tables/rewards.json", manager.globalGameData.rewardsFactory);
     fillFrom("tables/progress.json", manager.globalGameData);
     fillFrom("tables/stage.json", manager.stageData);
+    setRewardDisplays(manager.globalGameData.rewardsFactory, static_cast<int>(manager.garageData.bikes.size()));
     manager.levelData.spritesData = levelScreenPictures();
 
     scene.addChild("GlobalDataHandler").add<GlobalDataHandler>().runOrder = firstOfAll;

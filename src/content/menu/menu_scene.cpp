@@ -10,15 +10,11 @@
 #include "content/messages/message_panels.h"
 #include "content/panel_menu/panel_menu.h"
 #include "content/rewards/daily_gift_popup.h"
+#include "content/rewards/xp_screen.h"
 #include "core/global_strings_container.h"
 
 namespace pellion {
 namespace {
-
-void addXpScreen(HighwayMenu& menu)
-{
-    menu.refs.xpLevelManager = ui::Builder(menu.root).canvas("xpLevelManager", menuOrder::xpScreen).hidden();
-}
 
 void addHighwayMenu(SceneObject& root, MenuSides& sides)
 {
@@ -44,6 +40,7 @@ void addHighwayMenu(SceneObject& root, MenuSides& sides)
     addDailyGiftPopup(menu);
     addMessageDialog(menu.dialogs);
     addXpScreen(menu);
+    addRewardPopup(menu);
 
     auto cover = ui::Builder(root).canvas("loadingCover", menuOrder::loading);
     menu.refs.emptyPanel = addLoadingBackdrop(cover, "emptyPanel").hidden();

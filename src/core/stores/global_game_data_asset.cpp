@@ -99,6 +99,7 @@ void GlobalGameDataAsset::LoadData()
     });
     if (loaded) {
         *this = std::move(stored);
+        rewardsFactory.wearClaimedSkins();
     }
 }
 

@@ -112,6 +112,15 @@ void RewardsBasedOnEnvironment::fields(Fields& field)
     }
 }
 
+void RewardsFactory::wearClaimedSkins()
+{
+    for (RewardsBasedOnEnvironment& list : rewards) {
+        for (const PN_Reward* reward : list.GetAllClaimedRewards()) {
+            reward->UpdateMaterialBasedOnIndex();
+        }
+    }
+}
+
 void RewardsFactory::fields(Fields& field)
 {
     field("rewards", rewards);

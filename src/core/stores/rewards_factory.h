@@ -70,6 +70,9 @@ struct RewardsFactory {
     Template rider;                                  // on display for a rider skin
     std::vector<Template> bikes;                     // on display, by `bikeIndex`
 
+    /// Materials are not saved, so a loaded game puts its skins on again. Of two for one material the later wins.
+    void wearClaimedSkins();
+
     /// The fields of the shipped table.
     void fields(Fields& field);
 };

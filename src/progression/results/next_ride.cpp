@@ -1,0 +1,25 @@
+#include "progression/results/next_ride.h"
+
+#include "core/global_game_manager.h"
+#include "core/global_strings_container.h"
+#include "menus/highway/main_menu_manager_dunle.h"
+#include "services/advertising/tornel_ads_helper_class.h"
+
+namespace pellion {
+
+bool isMenuXpLevelOdd()
+{
+    return GlobalGameManager::Instance()->GetCurrentXPLevel() % 2 == 1;
+}
+
+void rideCurrentLevel()
+{
+    GlobalGameManager& game = *GlobalGameManager::Instance();
+    game.levelDetails = game.levelData.GetLevelDetailsByID(game.globalGameData.currentLevel);
+    MainMenuManagerDunle::instance->mainMenuUI.emptyPanel->show();
+    scenes().load(GlobalStringsContainer::LOADINGSCENENAME);
+    if (isMenuXpLevelOdd())
+        TornelAdsHelperClass::ShowCpAd();
+}
+
+}  // namespace pellion
