@@ -27,7 +27,7 @@ SceneObject& addTurningModel(SceneObject& root, const std::string& resource, flo
 void buildRider(SceneObject& root)
 {
     SceneObject& rider = addTurningModel(root, "riders/rider", 140);
-    rider.setLocalScale(Vec3(0.68f));
+    rider.setLocalScale(Vec3(0.74f));
     rider.add<Animator>().addState({"cheer", AnimationClip::looping("riders/rider", "cheer")});
 }
 
@@ -52,10 +52,10 @@ SceneObject& addDisplayStand(SceneObject& parent)
     // Far below the scene, where no other camera looks.
     SceneObject& stand = parent.addChild("displayStand", {0, -500, 0});
     SceneObject& lens = stand.addChild("displayCamera", {0, 1.45f, -5.6f});
-    lens.setLocalEuler({8.5f, 0, 0});
+    lens.setLocalEuler({8, 0, 0});
 
     auto& camera = lens.add<Camera>();
-    camera.fieldOfView = 27;
+    camera.fieldOfView = 31;
     camera.nearPlane = 1;
     camera.farPlane = 12;
     camera.depth = 10;

@@ -168,7 +168,8 @@ void addRewardPopup(HighwayMenu& menu)
     const auto picture = screen.image("rewardImage", "", {340, 340});
     picture.add<ui::PopIn>().startScale = 0.2f;
     unlocks.rewardImage = picture;
-    unlocks.engineUpgradeText = screen.title("engineUpgradeText", "").color(palette::gold).offset({0, -180});
+    unlocks.rewardImage->cornerRadius = 18;
+    unlocks.engineUpgradeText = screen.title("engineUpgradeText", "").color(palette::gold).offset({0, -196});
 
     const auto ribbon = screen.plate("ribbon").size(860, 96).color(palette::orange).offset({0, 250});
     ribbon.add<ui::PopIn>();

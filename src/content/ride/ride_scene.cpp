@@ -7,6 +7,7 @@
 #include "content/bike/ride_controls.h"
 #include "content/devtools/test_panel.h"
 #include "content/dragrace/race_scene.h"
+#include "content/rewards/bike_unlock_panels.h"
 #include "content/ride/highway/highway.h"
 #include "content/services/advert_views.h"
 #include "core/global_strings_container.h"
@@ -131,6 +132,8 @@ void buildRideScene(SceneObject& root)
     addPausePanel(scene);
     addRevivePanel(scene);
     addResultPanel(scene);
+    addRiderLevelPanels(scene.canvas);
+    scene.refs.newBikeUnlockedPanel = addNextBikeOffer(scene.canvas);
     addFades(scene);
     addRideSounds(scene);
 
