@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/hud/banter.h"
 #include "engine/scene/behaviour.h"
 
 namespace pellion {
@@ -35,11 +36,11 @@ public:
     Ref<SceneObject> VehiclePopup;
     Ref<SceneObject> Sparkles;
 
-    // Taunts for a lost and a won match. No screen shows them.
-    std::vector<std::string> bossBanter;
-    std::vector<std::string> characterBanter;
-    std::vector<std::string> bossBanterSuccess;
-    std::vector<std::string> characterBanterSuccess;
+    // What the rivals say after the player has lost, and after a win. No screen shows them.
+    std::vector<std::string> bossBanter = banter::bossGloats();
+    std::vector<std::string> characterBanter = banter::riderGloats();
+    std::vector<std::string> bossBanterSuccess = banter::bossExcuses();
+    std::vector<std::string> characterBanterSuccess = banter::riderExcuses();
 
     int isVehicleShowing = 0;  // the success screen's step: 1 the XP popup, 2 the new bike, else the results
     bool skipTutorialPressed = false;
