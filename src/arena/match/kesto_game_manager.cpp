@@ -1,6 +1,7 @@
 #include "arena/match/kesto_game_manager.h"
 
 #include "arena/ai/kesto_ai_manager.h"
+#include "arena/announce.h"
 #include "arena/flag/kesto_flag_manager.h"
 #include "arena/flag/kesto_goal_manager.h"
 #include "arena/hud/kesto_game_play_ui_manager.h"
@@ -267,12 +268,6 @@ void KestoGameManager::brief(std::string_view panel, std::string heading, std::s
     };
     YalMessagingSystem::instance->showPanel(panel, {}, std::move(heading), std::move(content), -1,
                                             ShowAnimationType::none, answer);
-}
-
-void KestoGameManager::announce(AudioClipName clip)
-{
-    if (const auto sound = SoundManager::Instance())
-        sound->playSound(clip);
 }
 
 void KestoGameManager::freeze()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "bike/sound/sound_names.h"
 #include "engine/scene/behaviour.h"
 
 namespace pellion {
@@ -102,7 +101,6 @@ private:
 
     /// A panel that waits for the player, whichever button answers it.
     void brief(std::string_view panel, std::string heading, std::string content, std::function<void()> next);
-    static void announce(AudioClipName clip);
     static void freeze();
     static void resume();
 
