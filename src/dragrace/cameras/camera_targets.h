@@ -31,7 +31,7 @@ public:
 /// Announces the follow camera each time that it is enabled.
 class CarFollowCam final : public Behaviour {
 public:
-    static inline Event<SceneObject&> OnCameraEnabledEvent;
+    static inline Event<SceneObject& /*thisTrans*/> OnCameraEnabledEvent;
 
 private:
     void onEnable() override { OnCameraEnabledEvent.raise(object()); }

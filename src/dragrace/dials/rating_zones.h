@@ -32,7 +32,7 @@ private:
 /// One rating's zone on the tachometer, beside its `DialArc`; the needle is a sibling. It reports each entry once.
 class NeedleTriggerAreaDuringShift final : public Behaviour {
 public:
-    static inline Event<CurrentShiftState> TachoGearShiftedEvent;
+    static inline Event<CurrentShiftState /*shiftState*/> TachoGearShiftedEvent;
 
     CurrentShiftState m_currentShiftState = CurrentShiftState::EARLY;
     Ref<DialArc> m_Collider;

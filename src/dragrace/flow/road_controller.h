@@ -10,7 +10,7 @@ class RoadController final : public Behaviour {
 public:
     static constexpr int START_ROAD_PARTS = 2;
 
-    static inline Event<float> FlagPositionUpdatedEvent;
+    static inline Event<float /*newZPosition*/> FlagPositionUpdatedEvent;
 
     Ref<SceneObject> finishFlag;
     float FinishFlagDistance = 400;  // metres

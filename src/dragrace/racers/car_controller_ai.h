@@ -7,7 +7,7 @@ namespace pellion {
 /// The opponent's bike. It is never in a lower gear than the player's, and races without nitro.
 class CarControllerAI final : public Racer {
 public:
-    static inline Event<CarControllerAI&> DragRaceOpponentSpawnedEvent;
+    static inline Event<CarControllerAI& /*playercc*/> DragRaceOpponentSpawnedEvent;
     static inline Event<> FinishLineTriggeredEvent;
 
     int randomNitroChance = 90;  // the draws from 0 to 99 above this fire it

@@ -9,7 +9,7 @@ class EnableBikeNitroDragRace;
 /// The player's bike in a drag race. Shifting up and the nitro come through the race's buttons and their keys.
 class CarControllerPlayer final : public Racer {
 public:
-    static inline Event<CarControllerPlayer&> DragRacePlayerSpawnedEvent;
+    static inline Event<CarControllerPlayer& /*playercc*/> DragRacePlayerSpawnedEvent;
     static inline Event<> FinishLineTriggeredEvent;
 
     Ref<EnableBikeNitroDragRace> bikeNos;
