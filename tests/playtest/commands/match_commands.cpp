@@ -5,8 +5,10 @@
 #include "arena/match/kesto_game_manager.h"
 #include "arena/match/kesto_score_manager.h"
 #include "arena/player/kesto_player_script.h"
+#include "content/panel_menu/panels.h"
 #include "core/global_game_manager.h"
 #include "engine/scene/scene_manager.h"
+#include "menus/panel/permenent_ui_panel_handler.h"
 #include "playtest/command.h"
 #include "playtest/profile.h"
 #include "playtest/reading.h"
@@ -20,6 +22,9 @@ void openMatch(Playtest& playtest, Arguments& arguments)
     const auto game = GlobalGameManager::Instance();
     game->gameStateController.setSelectedLevel(arguments.word());
     game->isTutorialLevel = arguments.take("tutorial");
+    // A player comes by way of the menu, which leaves its settings and its video offers behind for the match.
+    if (!PermenentUIPanelHandler::Instance)
+        instantiate({"menu", addPersistentUi});
     scenes().load(arenaSceneName);
     playtest.step();
 }
