@@ -5,10 +5,8 @@ namespace pellion::banter {
 std::vector<std::string> bossGloats()
 {
     return {
-        "This is my arena. You only paid for a seat.",
-        "I have seen parked bikes put up a better fight.",
-        "Come back when you can keep up with my shadow.",
-        "The flag knows who it belongs to.",
+        "This is my arena. You only paid for a seat.",    "I have seen parked bikes put up a better fight.",
+        "Come back when you can keep up with my shadow.", "The flag knows who it belongs to.",
         "Another name for my list. How do you spell it?",
     };
 }
@@ -36,10 +34,8 @@ std::vector<std::string> riderGloats()
 std::vector<std::string> bossExcuses()
 {
     return {
-        "Enjoy it. It will not happen twice.",
-        "You have my attention now. You will regret that.",
-        "Keep the flag. I am keeping the arena.",
-        "Nobody beats me here. Nobody saw that.",
+        "Enjoy it. It will not happen twice.",           "You have my attention now. You will regret that.",
+        "Keep the flag. I am keeping the arena.",        "Nobody beats me here. Nobody saw that.",
         "Well ridden. Next time I bring the fast bike.",
     };
 }

@@ -16,7 +16,8 @@ public:
 
     /// From the player's gearbox below top gear: six times this gear's share of the next one's top speed, the next
     /// gear's top speed, and this one's.
-    static inline Event<float /*gearIndex*/, float /*nextTransferVal*/, float /*prevTransferVal*/> IdealGearToTranferEvent;
+    static inline Event<float /*gearIndex*/, float /*nextTransferVal*/, float /*prevTransferVal*/>
+        IdealGearToTranferEvent;
 
     Ref<ui::Text> transferText;
     Ref<DesignerTween> transferTextAnimation;
