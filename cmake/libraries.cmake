@@ -11,4 +11,4 @@ target_compile_definitions(shared_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
     sdl2 glesv2 egl bullet openal sndfile freetype2 stb theoradec ogg pugixml libcurl libzip spdlog)
 add_library(wrapped_libraries INTERFACE)
-target_link_libraries(wrapped_libraries INTERFACE PkgConfig::WRAPPED tinygltf Recast Detour DetourCrowd)
+target_link_libraries(wrapped_libraries INTERFACE PkgConfig::WRAPPED tinygltf Recast Detour DetourCrowd ${CMAKE_DL_LIBS})

@@ -1,8 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include "engine/base/fault.h"
-
-#include <curl/curl.h>
+#include "engine/net/curl_library.h"
 
 namespace pellion {
 namespace {
@@ -17,22 +16,22 @@ std::string WebResponse::error() const
 }
 
 WebRequest::WebRequest(Method method, const std::string& address, WebLimits limits)
-    : limits_(limits), exchange_(curl_easy_init()), driver_(curl_multi_init())
+    : limits_(limits), exchange_(curl().easyInit()), driver_(curl().multiInit())
 {
-    curl_easy_setopt(exchange_, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(exchange_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(exchange_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(exchange_, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(exchange_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout * 1000));
-    curl_easy_setopt(exchange_, CURLOPT_NOSIGNAL, 1L);
+    curl().easySetopt(exchange_, CURLOPT_URL, address.c_str());
+    curl().easySetopt(exchange_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easySetopt(exchange_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easySetopt(exchange_, CURLOPT_MAXREDIRS, 5L);
+    curl().easySetopt(exchange_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout * 1000));
+    curl().easySetopt(exchange_, CURLOPT_NOSIGNAL, 1L);
     // Without this, abandoning an exchange waits for its name lookup.
-    curl_easy_setopt(exchange_, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(exchange_, CURLOPT_WRITEFUNCTION, &WebRequest::receive);
-    curl_easy_setopt(exchange_, CURLOPT_WRITEDATA, this);
+    curl().easySetopt(exchange_, CURLOPT_QUICK_EXIT, 1L);
+    curl().easySetopt(exchange_, CURLOPT_WRITEFUNCTION, &WebRequest::receive);
+    curl().easySetopt(exchange_, CURLOPT_WRITEDATA, this);
     if (method == Method::PostEmptyForm)
-        curl_easy_setopt(exchange_, CURLOPT_POSTFIELDS, "");
+        curl().easySetopt(exchange_, CURLOPT_POSTFIELDS, "");
 
-    curl_multi_add_handle(driver_, exchange_);
+    curl().multiAddHandle(driver_, exchange_);
     ++pending;
     worker_ = std::thread([this] { transfer(); });
 }
@@ -40,11 +39,11 @@ WebRequest::WebRequest(Method method, const std::string& address, WebLimits limi
 WebRequest::~WebRequest()
 {
     abandoned_ = true;
-    curl_multi_wakeup(driver_);
+    curl().multiWakeup(driver_);
     worker_.join();
-    curl_multi_remove_handle(driver_, exchange_);
-    curl_easy_cleanup(exchange_);
-    curl_multi_cleanup(driver_);
+    curl().multiRemoveHandle(driver_, exchange_);
+    curl().easyCleanup(exchange_);
+    curl().multiCleanup(driver_);
 }
 
 bool WebRequest::anyPending()
@@ -68,18 +67,18 @@ const WebResponse& WebRequest::response() const
 void WebRequest::transfer()
 {
     int running = 1;
-    while (!abandoned_ && curl_multi_perform(driver_, &running) == CURLM_OK && running > 0)
-        curl_multi_poll(driver_, nullptr, 0, 1000, nullptr);
+    while (!abandoned_ && curl().multiPerform(driver_, &running) == CURLM_OK && running > 0)
+        curl().multiPoll(driver_, nullptr, 0, 1000, nullptr);
 
     int queued = 0;
-    const CURLMsg* outcome = curl_multi_info_read(driver_, &queued);
+    const CURLMsg* outcome = curl().multiInfoRead(driver_, &queued);
     const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(exchange_, CURLINFO_RESPONSE_CODE, &status);
+        curl().easyGetinfo(exchange_, CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
     } else {
-        response_.networkError = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+        response_.networkError = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl().easyStrerror(result);
         response_.body.clear();
     }
     done_ = true;
