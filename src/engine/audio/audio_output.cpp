@@ -19,6 +19,7 @@ constexpr float streamedFrom = 10;    // seconds: longer clips are decoded as th
 constexpr int chunkFrames = 4096;     // about a tenth of a second
 constexpr int queuedChunks = 32;      // enough to play on through a scene load
 constexpr int chunksPerUpdate = 2;    // keeps each frame's share of the decoding small
+constexpr int keptUpdates = 3600;  // a decoded clip is freed after a minute of silence
 constexpr int recordingRate = 44100;  // frames a second
 
 /// Decodes up to `frames` into a new buffer. Gives 0 at the clip's end.
@@ -28,10 +29,14 @@ ALuint decodeBuffer(ClipReader& reader, int frames)
     if (samples.empty()) {
         return 0;
     }
+    std::vector<ALshort> packed(samples.size());
+    std::ranges::transform(samples, packed.begin(),
+                           [](float sample) { return static_cast<ALshort>(std::clamp(sample, -1.0f, 1.0f) * 32767); });
+
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    const ALenum format = reader.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)), reader.rate());
+    const ALenum format = reader.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    alBufferData(buffer, format, packed.data(), static_cast<ALsizei>(packed.size() * sizeof(ALshort)), reader.rate());
     return buffer;
 }
 
@@ -125,9 +130,14 @@ Function extension(const char* name)
 }  // namespace
 
 struct AudioOutput::Device {
+    struct DecodedClip {
+        ALuint buffer = 0;
+        int silentUpdates = 0;
+    };
+
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
-    std::map<std::string, ALuint> decoded{};
+    std::map<std::string, DecodedClip> decoded{};
     std::map<std::uint64_t, Channel> channels{};  // by voice
 
     ALuint bufferOf(const AudioClip& clip)
@@ -135,12 +145,23 @@ struct AudioOutput::Device {
         if (clip.length() >= streamedFrom) {
             return 0;
         }
-        ALuint& buffer = decoded[clip.name()];
+        auto& [buffer, silentUpdates] = decoded[clip.name()];
+        silentUpdates = 0;
         if (buffer == 0) {
             ClipReader reader(clip.file());
             buffer = decodeBuffer(reader, reader.frames());
         }
         return buffer;
+    }
+
+    void freeSilentClips()
+    {
+        for (auto& [name, clip] : decoded) {
+            if (clip.buffer != 0 && ++clip.silentUpdates > keptUpdates) {
+                alDeleteBuffers(1, &clip.buffer);
+                clip.buffer = 0;
+            }
+        }
     }
 };
 
@@ -184,8 +205,8 @@ AudioOutput::AudioOutput() = default;
 AudioOutput::~AudioOutput()
 {
     device_->channels.clear();
-    for (const auto& [clip, buffer] : device_->decoded) {
-        alDeleteBuffers(1, &buffer);
+    for (const auto& [name, clip] : device_->decoded) {
+        alDeleteBuffers(1, &clip.buffer);
     }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(device_->context);
@@ -201,6 +222,7 @@ void AudioOutput::play(std::span<const Voice> voices)
         const auto [channel, isNew] = device_->channels.try_emplace(voice.id, voice, device_->bufferOf(voice.clip));
         channel->second.follow(voice);
     }
+    device_->freeSilentClips();
 }
 
 std::vector<float> AudioOutput::record(float seconds)
