@@ -45,7 +45,16 @@ private:
     void detach(ColliderProxy& proxy);
     void detachAllUnder(const SceneObject& object);
 
-    btDefaultCollisionConfiguration configuration_;
+    /// The stock pools take 4 MB, for thousands of touching pairs. A pool that runs out goes on from the heap.
+    static btDefaultCollisionConstructionInfo smallPools()
+    {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 128;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+        return pools;
+    }
+
+    btDefaultCollisionConfiguration configuration_{smallPools()};
     btCollisionDispatcher dispatcher_{&configuration_};
     PairFilter pairFilter_;
     btDbvtBroadphase broadphase_;
