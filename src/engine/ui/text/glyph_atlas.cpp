@@ -9,23 +9,39 @@ namespace pellion::ui {
 
 namespace {
 
-/// Positive inside the outline.
-float signedDistance(std::span<const OutlineEdge> outline, Vec2 point)
+/// Measures the outline from the middle of each texel in a row, whose first lies at `start`. Positive inside.
+std::vector<float> signedDistances(std::span<const OutlineEdge> outline, Vec2 start, int texels)
 {
-    float nearestSquared = GlyphAtlas::reach * GlyphAtlas::reach;
-    int winding = 0;
-    for (const OutlineEdge& edge : outline) {
-        const Vec2 along = edge.to - edge.from;
-        const Vec2 offset = point - edge.from;
-        const Vec2 gap = offset - along * std::clamp(glm::dot(offset, along) / glm::dot(along, along), 0.0f, 1.0f);
-        nearestSquared = std::min(nearestSquared, glm::dot(gap, gap));
+    constexpr float reach = GlyphAtlas::reach;
+    const auto firstTexelFrom = [&](float x) {
+        return std::clamp(int(std::ceil((x - start.x) * GlyphAtlas::texelsPerEm)), 0, texels);
+    };
 
-        const bool spansRow = (edge.from.y <= point.y) != (edge.to.y <= point.y);
-        if (spansRow && offset.x < along.x * offset.y / along.y) {
-            winding += along.y > 0 ? 1 : -1;
+    std::vector<float> nearest(texels, reach * reach);  // squared until the end
+    std::vector<int> crossings(texels + 1);             // how the winding changes on coming to each texel
+    for (const OutlineEdge& edge : outline) {
+        const Box within = Box{glm::min(edge.from, edge.to), glm::max(edge.from, edge.to)}.grown(reach);
+        if (start.y < within.min.y || start.y > within.max.y) {
+            continue;
+        }
+        const Vec2 along = edge.to - edge.from;
+        const float lengthSquared = glm::dot(along, along);
+        for (int x = firstTexelFrom(within.min.x), end = firstTexelFrom(within.max.x); x < end; ++x) {
+            const Vec2 offset = start + Vec2(x / GlyphAtlas::texelsPerEm, 0) - edge.from;
+            const Vec2 gap = offset - along * std::clamp(glm::dot(offset, along) / lengthSquared, 0.0f, 1.0f);
+            nearest[x] = std::min(nearest[x], glm::dot(gap, gap));
+        }
+        if ((edge.from.y <= start.y) != (edge.to.y <= start.y)) {
+            crossings[firstTexelFrom(edge.from.x + along.x * (start.y - edge.from.y) / along.y)] += along.y > 0 ? 1 : -1;
         }
     }
-    return winding != 0 ? std::sqrt(nearestSquared) : -std::sqrt(nearestSquared);
+
+    int winding = 0;
+    for (int x = 0; x < texels; ++x) {
+        winding += crossings[x];
+        nearest[x] = winding != 0 ? std::sqrt(nearest[x]) : -std::sqrt(nearest[x]);
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -64,9 +80,9 @@ GlyphPicture GlyphAtlas::add(std::span<const OutlineEdge> outline)
     }
     pellion::Image& texels = texture_->edit();
     for (int y = 0; y < size.y; ++y) {
+        const std::vector<float> row = signedDistances(outline, (corner + Vec2(0, y) + 0.5f) / texelsPerEm, size.x);
         for (int x = 0; x < size.x; ++x) {
-            const float distance = signedDistance(outline, (corner + Vec2(x, y) + 0.5f) / texelsPerEm);
-            *texels.at(cursor_.x + x, cursor_.y + y) = std::lround(127.5f * (1 + distance / reach));
+            *texels.at(cursor_.x + x, cursor_.y + y) = std::lround(127.5f * (1 + row[x] / reach));
         }
     }
 
