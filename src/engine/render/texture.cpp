@@ -33,28 +33,58 @@ void multiplyByAlpha(Image& image)
     }
 }
 
-/// Repacks the pixels as red, green and blue alone, unless any of them is see-through.
-void dropUnusedAlpha(Image& image)
+bool isOpaque(const Image& image)
 {
-    const std::size_t pixels = image.bytes.size() / 4;
-    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
-        if (image.bytes[pixel * 4 + 3] < 255)
-            return;
-    }
-    for (std::size_t byte = 0; byte < pixels * 3; ++byte)
-        image.bytes[byte] = image.bytes[byte + byte / 3];
-    image.bytes.resize(pixels * 3);
-    image.channels = 3;
+    for (std::size_t alpha = 3; alpha < image.bytes.size(); alpha += 4)
+        if (image.bytes[alpha] < 255)
+            return false;
+    return true;
 }
 
-/// How the driver stores an image's pixels, and how they are handed to it.
-std::pair<GLint, GLenum> formatsOf(const Image& image)
+/// The next level of a mipmap. Left to a software renderer, making these costs a shader and much time.
+Image halved(const Image& image)
 {
-    switch (image.channels) {
-    case 1: return {GL_R8, GL_RED};
-    case 3: return {GL_RGB565, GL_RGB};
-    default: return {GL_RGBA8, GL_RGBA};
+    Image half(glm::max(image.size / 2, 1), image.channels);
+    const int channels = image.channels;
+    std::uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.size.y; ++y) {
+        // Spread over the whole picture, so that an odd size loses no edge.
+        const int top = ((2 * y + 1) * image.size.y / half.size.y - 1) / 2;
+        const std::uint8_t* upper = &image.bytes[std::size_t(top) * image.size.x * channels];
+        const std::uint8_t* lower = upper + (image.size.y > 1 ? image.size.x * channels : 0);
+        const int across = image.size.x > 1 ? channels : 0;
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = ((2 * x + 1) * image.size.x / half.size.x - 1) / 2 * channels;
+            for (int i = left; i < left + channels; ++i)
+                *out++ = std::uint8_t((upper[i] + upper[i + across] + lower[i] + lower[i + across] + 2) / 4);
+        }
     }
+    return half;
+}
+
+std::vector<std::uint16_t> packedAs565(const Image& image)
+{
+    const auto narrowed = [](unsigned channel, unsigned highest) { return (channel * highest + 127) / 255; };
+    std::vector<std::uint16_t> packed(image.bytes.size() / 4);
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        const std::uint8_t* pixel = &image.bytes[i * 4];
+        packed[i] = std::uint16_t(narrowed(pixel[0], 31) << 11 | narrowed(pixel[1], 63) << 5 | narrowed(pixel[2], 31));
+    }
+    return packed;
+}
+
+/// An image without bytes leaves the level blank.
+void storeLevel(int level, Pixels size, const Image& image, bool as565)
+{
+    const auto store = [&](GLint stored, GLenum given, GLenum type, const void* pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, stored, size.x, size.y, 0, given, type, pixels);
+    };
+    if (as565)
+        store(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, packedAs565(image).data());
+    else if (image.channels == 1)
+        store(GL_R8, GL_RED, GL_UNSIGNED_BYTE, image.bytes.data());
+    else
+        store(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.empty() ? nullptr : image.bytes.data());
 }
 
 }  // namespace
@@ -156,8 +186,6 @@ void Texture::upload()
     const bool inkOnly = image_.channels == 1;
     Image prepared = inkOnly ? Image() : decode();
     multiplyByAlpha(prepared);
-    if (compact && !inkOnly)
-        dropUnusedAlpha(prepared);
     const Image& image = inkOnly ? image_ : prepared;
     const bool blank = image.bytes.empty();
     if (!blank)
@@ -166,9 +194,6 @@ void Texture::upload()
     framebuffer_.reset();
     texture_ = gpu::Handle(gpu::Handle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture_.id());
-    const auto [stored, given] = formatsOf(image);
-    glTexImage2D(GL_TEXTURE_2D, 0, stored, size_.x, size_.y, 0, given, GL_UNSIGNED_BYTE,
-                 blank ? nullptr : image.bytes.data());
     if (inkOnly)
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -177,8 +202,15 @@ void Texture::upload()
     // Blending between two levels makes a processor's every look-up half as dear again.
     const GLint levels = gpu::isSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? levels : GL_LINEAR);
-    if (mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+
+    const bool as565 = compact && !inkOnly && isOpaque(image);
+    storeLevel(0, size_, image, as565);
+    const Image* larger = &image;
+    for (int level = 1; mipmapped && !blank && larger->size != Pixels(1); ++level) {
+        prepared = halved(*larger);
+        larger = &prepared;
+        storeLevel(level, prepared.size, prepared, as565);
+    }
     edited_ = false;
 }
 
