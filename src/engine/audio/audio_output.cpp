@@ -19,7 +19,7 @@ constexpr float streamedFrom = 10;    // seconds: longer clips are decoded as th
 constexpr int chunkFrames = 4096;     // about a tenth of a second
 constexpr int queuedChunks = 32;      // enough to play on through a scene load
 constexpr int chunksPerUpdate = 2;    // keeps each frame's share of the decoding small
-constexpr int keptUpdates = 3600;  // a decoded clip is freed after a minute of silence
+constexpr int keptUpdates = 3600;     // a decoded clip is freed after a minute of silence
 constexpr int recordingRate = 44100;  // frames a second
 
 /// Decodes up to `frames` into a new buffer. Gives 0 at the clip's end.

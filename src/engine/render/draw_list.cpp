@@ -72,7 +72,11 @@ void DrawList::addShadowOf(DrawItem item)
 
 void DrawList::sort()
 {
-    std::ranges::stable_sort(opaque, {}, &DrawItem::distance);
+    // Near before far spares hidden pixels, but every change of shader or texture is dear too. So distance only counts
+    // in doublings, and within one a material's draws stay together.
+    std::ranges::stable_sort(opaque, {}, [](const DrawItem& item) {
+        return std::tuple(std::ilogb(item.distance + 1), std::string_view(item.material->name()), item.distance);
+    });
     std::ranges::stable_sort(blended, {},
                              [](const DrawItem& item) { return std::pair(item.material->order, -item.distance); });
 }

@@ -112,11 +112,15 @@ const Bounds& Mesh::bounds() const
 
 void Mesh::draw(std::size_t section) const
 {
+    const Section run = sections.empty() ? Section{0, indices.size()} : sections[section];
+    if (gpu::isSoftware()) {
+        geometry_.drawInPlace(std::as_bytes(std::span(vertices)), std::span(indices).subspan(run.first, run.count));
+        return;
+    }
     if (geometryIsStale_ || !geometry_.isUploaded()) {
         geometry_.upload(std::as_bytes(std::span(vertices)), indices);
         geometryIsStale_ = false;
     }
-    const Section run = sections.empty() ? Section{0, indices.size()} : sections[section];
     geometry_.draw(run.first, run.count);
 }
 

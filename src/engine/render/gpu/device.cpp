@@ -2,12 +2,17 @@
 
 #include <GLES3/gl3.h>
 
+#include <deque>
 #include <string_view>
 #include <utility>
 
 namespace pellion::gpu {
 namespace {
 
+constexpr int mostUnfinished = 2;  // flushes: a software renderer holds megabytes for each until it is done
+constexpr GLuint64 longestWait = 1'000'000'000;  // nanoseconds
+
+std::deque<GLsync> unfinished;  // one for each flush, oldest first
 int contextsOpened = 0;
 int currentContext = 0;  // 0 while there is none
 bool software = false;
@@ -53,7 +58,13 @@ void clearScissor()
 
 void flush()
 {
+    unfinished.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
+    if (std::ssize(unfinished) > mostUnfinished) {
+        glClientWaitSync(unfinished.front(), 0, longestWait);
+        glDeleteSync(unfinished.front());
+        unfinished.pop_front();
+    }
 }
 
 Statistics& statistics()
@@ -123,6 +134,7 @@ void contextOpened()
 
 void contextClosed()
 {
+    unfinished.clear();
     currentContext = 0;
 }
 

@@ -3,6 +3,15 @@
 #include <GLES3/gl3.h>
 
 namespace pellion::gpu {
+namespace {
+
+void countDraw(std::size_t corners)
+{
+    statistics().drawCalls += 1;
+    statistics().triangles += int(corners / 3);
+}
+
+}  // namespace
 
 Geometry::Geometry(std::size_t vertexSize, std::vector<Attribute> layout)
     : vertexSize_(vertexSize), layout_(std::move(layout))
@@ -17,12 +26,17 @@ void Geometry::create()
     glBindVertexArray(array_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+    describeVertices(0);
+}
+
+void Geometry::describeVertices(std::uintptr_t firstVertex) const
+{
     for (GLuint location = 0; location < layout_.size(); ++location) {
         const Attribute& attribute = layout_[location];
         const bool bytes = attribute.type == Attribute::Type::UnitByte;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, attribute.components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
-                              GLsizei(vertexSize_), reinterpret_cast<const void*>(attribute.offset));
+                              GLsizei(vertexSize_), reinterpret_cast<const void*>(firstVertex + attribute.offset));
     }
 }
 
@@ -48,8 +62,17 @@ void Geometry::draw(std::size_t first, std::size_t count) const
     } else {
         glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
     }
-    statistics().drawCalls += 1;
-    statistics().triangles += int(count / 3);
+    countDraw(count);
+}
+
+void Geometry::drawInPlace(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const
+{
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    describeVertices(reinterpret_cast<std::uintptr_t>(vertices.data()));
+    const auto lastVertex = GLuint(vertices.size() / vertexSize_ - 1);
+    glDrawRangeElements(GL_TRIANGLES, 0, lastVertex, GLsizei(indices.size()), GL_UNSIGNED_INT, indices.data());
+    countDraw(indices.size());
 }
 
 }  // namespace pellion::gpu

@@ -30,8 +30,15 @@ public:
     /// `first` and `count` are in indices, or in vertices when there are none.
     void draw(std::size_t first, std::size_t count) const;
 
+    /// Draws from the caller's memory with no upload. That spares a software renderer a second copy; a card is slow at
+    /// it.
+    void drawInPlace(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const;
+
 private:
     void create();
+
+    /// `firstVertex` is an address, or an offset into the bound buffer.
+    void describeVertices(std::uintptr_t firstVertex) const;
 
     std::size_t vertexSize_;
     std::vector<Attribute> layout_;

@@ -144,7 +144,7 @@ unsigned SurfacePainter::featuresOf(const Material& material, Shader shader) con
         const float gloss = std::max(material.number(property::shininess), material.number(property::metallic));
         const bool emits = material.hasKeyword(emissionKeyword) &&
                            material.color(property::emissionColor, colors::black).rgb() != Vec3(0);
-        return night | textured | cutout | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
+        return textured | cutout | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
                featureIf(emits && material.has(property::emissionMap), EmissionMap);
     }
     case Shader::Unlit: return textured | cutout | featureIf(material.has(property::shine), Shine);

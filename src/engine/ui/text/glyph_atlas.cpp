@@ -32,7 +32,8 @@ std::vector<float> signedDistances(std::span<const OutlineEdge> outline, Vec2 st
             nearest[x] = std::min(nearest[x], glm::dot(gap, gap));
         }
         if ((edge.from.y <= start.y) != (edge.to.y <= start.y)) {
-            crossings[firstTexelFrom(edge.from.x + along.x * (start.y - edge.from.y) / along.y)] += along.y > 0 ? 1 : -1;
+            crossings[firstTexelFrom(edge.from.x + along.x * (start.y - edge.from.y) / along.y)] +=
+                along.y > 0 ? 1 : -1;
         }
     }
 
