@@ -5,24 +5,33 @@
 #include "playtest/command.h"
 #include "playtest/fingers.h"
 
+#include <fmt/format.h>
+
 #include <cstring>
+#include <map>
+#include <ranges>
 
 namespace pellion {
 namespace {
 
 const std::vector<std::string> keys = {"Left", "Right", "Up",     "Down",   "W",          "A",         "S",
                                        "D",    "Space", "Return", "Escape", "Left Shift", "Left Ctrl", "Tab",
-                                       "E",    "Q",     "H",      "N",      "P",          "R"};
+                                       "E",    "Q",     "H",      "N",      "P",          "R", "C", "G", "M", "U", "V"};
 
 bool deletesData(const std::string& widget)
 {
     return strcasestr(widget.c_str(), "delete") || strcasestr(widget.c_str(), "clear");
 }
 
+bool isPlaying()
+{
+    return ui::tapPoint("pauseButton") || ui::tapPoint("racePauseButton");
+}
+
 /// Has its own generator, so that what it does never shifts the game's.
 class Monkey {
 public:
-    explicit Monkey(Playtest& playtest) : playtest_(playtest), random_(playtest.seed() ^ (Time::frame() << 20))
+    Monkey(Playtest& playtest, float seconds) : playtest_(playtest), random_(playtest.seed() ^ (Time::frame() << 20)), end_(Time::realNow() + seconds)
     {
         playtest_.mayQuit = false;
     }
@@ -33,14 +42,19 @@ public:
         input::inject(input::ReleaseAllEvent{});
     }
 
+    bool isOver() const { return Time::realNow() >= end_; }
+
     void act()
     {
+        if (isPlaying() && random_.value() < 0.12f)
+            playOn();
+
         auto widgets = ui::tappableNames();
         const bool isSafeAnywhere = std::erase_if(widgets, deletesData) == 0;
 
         const float choice = random_.value();
         if (choice < 0.5f && !widgets.empty())
-            touch(pick(widgets), choice < 0.1f);
+            touch(pickFresh(widgets), choice < 0.1f);
         else if (choice < 0.6f && isSafeAnywhere)
             swipe(playtest_, anywhere(), anywhere(), random_.range(1, 12));
         else if (choice < 0.97f)
@@ -54,7 +68,37 @@ public:
         playtest_.wait(random_.value() < 0.1f ? random_.range(1.0f, 6.0f) : random_.range(Time::step, 0.4f));
     }
 
+    std::string touchedAsJson() const
+    {
+        return touches_.empty() ? "[]" : fmt::format(R"(["{}"])", fmt::join(touches_ | std::views::keys, R"(",")"));
+    }
+
 private:
+    /// Random taps soon leave any ride. This plays one on, well or badly, to reach its middle and its endings.
+    void playOn()
+    {
+        const bool playsWell = random_.value() < 0.6f;
+        input::inject(input::ReleaseAllEvent{});
+        if (!playsWell)
+            input::inject(input::KeyEvent{"Up", true});
+
+        const bool wasPiloted = std::exchange(playtest_.autopilot.isOn, playsWell);
+        for (int left = random_.range(4, 360); left > 0 && isPlaying() && !isOver(); --left)
+            playtest_.wait(0.25f);
+        playtest_.autopilot.isOn = wasPiloted;
+    }
+
+    /// Leans toward what it has touched least, which leads deeper than going back and forth.
+    const std::string& pickFresh(const std::vector<std::string>& widgets)
+    {
+        const auto touchesOf = [this](const std::string& widget) {
+            return touches_.contains(widget) ? touches_.at(widget) : 0;
+        };
+        const std::string& first = pick(widgets);
+        const std::string& second = pick(widgets);
+        return touchesOf(second) < touchesOf(first) ? second : first;
+    }
+
     const std::string& pick(const std::vector<std::string>& names)
     {
         return names[random_.range(0, static_cast<int>(names.size()))];
@@ -64,6 +108,7 @@ private:
 
     void touch(const std::string& widget, bool holds)
     {
+        ++touches_[widget];
         if (const auto point = ui::tapPoint(widget))
             swipe(playtest_, *point, *point, holds ? random_.range(10, 120) : 0);
         else if (const auto turn = ui::scrollToward(widget))
@@ -88,21 +133,25 @@ private:
 
     Playtest& playtest_;
     Random random_;
+    double end_;
+    std::map<std::string, int> touches_;  // by widget
 };
 
-void runMonkey(Playtest& playtest, Arguments& arguments)
+std::string runMonkey(Playtest& playtest, Arguments& arguments)
 {
-    const double end = Time::realNow() + arguments.number();
     world().setPaused(false);
+    std::string touched;
     {
-        Monkey monkey(playtest);
-        while (Time::realNow() < end)
+        Monkey monkey(playtest, arguments.number());
+        while (!monkey.isOver())
             monkey.act();
+        touched = monkey.touchedAsJson();
     }
     playtest.step();
+    return touched;
 }
 
-const Command command("monkey SECONDS", "Random taps, holds, keys and suspensions; never quits or deletes data",
+const Command command("monkey SECONDS", "Random taps, holds, keys, suspensions and spells of play; never quits or deletes data; answers what it touched",
                       runMonkey);
 
 }  // namespace
