@@ -16,3 +16,6 @@ foreach(script IN LISTS scripts)
     add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_LIST_DIR}/run-play $<TARGET_FILE:playtest> ${path})
     set_tests_properties(${name} PROPERTIES LABELS "play;${labels}")
 endforeach()
+
+add_test(NAME play.drawn_or_not COMMAND ${CMAKE_CURRENT_LIST_DIR}/drawn-or-not $<TARGET_FILE:playtest>)
+set_tests_properties(play.drawn_or_not PROPERTIES LABELS "play;long")
