@@ -31,6 +31,8 @@ KestoPlayerScript& bike()
 
 void KestoGamePlayUIManager::onStart()
 {
+    // A pause before the opening gift would keep it from growing, and lie out of reach beneath it.
+    playHud->hide();
     enemyThumb->sprite =
         ui::Sprite("Avatars/" + KestoGameManager::instance->levelModelController->getHenchManThumbId());
     TornelAdsHelperClass::rewardedCompleteEvent.add(*this, [this] {
@@ -41,6 +43,7 @@ void KestoGamePlayUIManager::onStart()
 
 void KestoGamePlayUIManager::startUI()
 {
+    playHud->show();
     start(keepReadingsCurrent());
 }
 
