@@ -14,9 +14,10 @@ namespace {
 constexpr float patience = 600;  // seconds: enough to play out whatever cannot be left
 
 /// Parts of widgets' names, the most promising first.
-constexpr const char* waysOut[] = {"closeAd", "keepData", "NoButton", "noThanks", "close",    "cancel",
-                                   "done",    "home",     "back",     "highway",  "skip",     "okButton",
-                                   "ok",      "continue", "claim",    "Tutorial", "pauseButton", "nextButton"};
+constexpr const char* waysOut[] = {"closeAd",  ".outside", "keepData", "NoButton",    "noThanks",
+                                   "later",    "close",    "cancel",   "done",        "home",
+                                   "back",     "highway",  "skip",     "okButton",    "ok",
+                                   "continue", "claim",    "Tutorial", "pauseButton", "nextButton"};
 
 std::optional<std::string> findWayOut()
 {

@@ -1,5 +1,6 @@
 #include "engine/base/random.h"
 #include "engine/input/events.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
 #include "engine/ui/inspection.h"
 #include "playtest/command.h"
@@ -14,9 +15,9 @@
 namespace pellion {
 namespace {
 
-const std::vector<std::string> keys = {"Left", "Right", "Up",     "Down",   "W",          "A",         "S",
-                                       "D",    "Space", "Return", "Escape", "Left Shift", "Left Ctrl", "Tab",
-                                       "E",    "Q",     "H",      "N",      "P",          "R", "C", "G", "M", "U", "V"};
+const std::vector<std::string> keys = {"Left",   "Right",  "Up",         "Down",      "W",   "A", "S", "D", "Space",
+                                       "Return", "Escape", "Left Shift", "Left Ctrl", "Tab", "E", "Q", "H", "N",
+                                       "P",      "R",      "C",          "G",         "M",   "U", "V"};
 
 bool deletesData(const std::string& widget)
 {
@@ -25,13 +26,24 @@ bool deletesData(const std::string& widget)
 
 bool isPlaying()
 {
-    return ui::tapPoint("pauseButton") || ui::tapPoint("racePauseButton");
+    // The arena's briefings stop the game and leave its HUD uncovered.
+    return (ui::tapPoint("pauseButton") || ui::tapPoint("racePauseButton")) && !ui::tapPoint("ok");
+}
+
+void checkTimeScale()
+{
+    const bool isFrozen = Time::scale() < 0.01f;
+    if (isFrozen && isPlaying())
+        throw CommandFailure(fmt::format("play is frozen; tappable: {}", fmt::join(ui::tappableNames(), " ")));
+    if (!isFrozen && ui::tapPoint("resumeButton"))
+        throw CommandFailure("play goes on behind the pause panel in " + scenes().activeName());
 }
 
 /// Has its own generator, so that what it does never shifts the game's.
 class Monkey {
 public:
-    Monkey(Playtest& playtest, float seconds) : playtest_(playtest), random_(playtest.seed() ^ (Time::frame() << 20)), end_(Time::realNow() + seconds)
+    Monkey(Playtest& playtest, float seconds)
+        : playtest_(playtest), random_(playtest.seed() ^ (Time::frame() << 20)), end_(Time::realNow() + seconds)
     {
         playtest_.mayQuit = false;
     }
@@ -57,6 +69,8 @@ public:
             touch(pickFresh(widgets), choice < 0.1f);
         else if (choice < 0.6f && isSafeAnywhere)
             swipe(playtest_, anywhere(), anywhere(), random_.range(1, 12));
+        else if (choice < 0.65f)
+            mashKeys();
         else if (choice < 0.97f)
             pressKey(pick(keys));
         else if (choice < 0.99f)
@@ -64,8 +78,14 @@ public:
         else
             suspend();
 
-        // Mostly hasty, and now and then patient enough for a timed sequence to end.
-        playtest_.wait(random_.value() < 0.1f ? random_.range(1.0f, 6.0f) : random_.range(Time::step, 0.4f));
+        // Mostly hasty, at times in the very next frame, and now and then patient enough for a timed sequence to end.
+        const float patience = random_.value();
+        if (patience < 0.1f) {
+            playtest_.wait(random_.range(1.0f, 6.0f));
+            checkTimeScale();
+        } else if (patience < 0.8f) {
+            playtest_.wait(random_.range(Time::step, 0.4f));
+        }
     }
 
     std::string touchedAsJson() const
@@ -124,6 +144,19 @@ private:
             input::inject(input::KeyEvent{key, false});
     }
 
+    /// Several in one frame, frame after frame, as they pile up while a scene loads.
+    void mashKeys()
+    {
+        for (int frames = random_.range(1, 8); frames > 0; --frames) {
+            for (int count = random_.range(1, 5); count > 0; --count) {
+                const std::string& key = pick(keys);
+                input::inject(input::KeyEvent{key, true});
+                input::inject(input::KeyEvent{key, false});
+            }
+            playtest_.step();
+        }
+    }
+
     void suspend()
     {
         input::inject(input::ReleaseAllEvent{});
@@ -151,8 +184,10 @@ std::string runMonkey(Playtest& playtest, Arguments& arguments)
     return touched;
 }
 
-const Command command("monkey SECONDS", "Random taps, holds, keys, suspensions and spells of play; never quits or deletes data; answers what it touched",
-                      runMonkey);
+const Command command(
+    "monkey SECONDS",
+    "Random taps, holds, keys, suspensions and spells of play; never quits or deletes data; answers what it touched",
+    runMonkey);
 
 }  // namespace
 }  // namespace pellion
