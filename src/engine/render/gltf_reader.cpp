@@ -212,10 +212,17 @@ private:
     MeshPtr readMesh(const tinygltf::Mesh& source) const
     {
         auto mesh = std::make_shared<Mesh>();
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+        for (const tinygltf::Primitive& primitive : source.primitives) {
+            const std::size_t positions = gltf_.accessors.at(primitive.attributes.at("POSITION")).count;
+            vertices += positions;
+            indices += primitive.indices < 0 ? positions : gltf_.accessors.at(primitive.indices).count;
+        }
+        mesh->vertices.reserve(vertices);
+        mesh->indices.reserve(indices);
         for (const tinygltf::Primitive& primitive : source.primitives)
             addSection(*mesh, primitive);
-        mesh->vertices.shrink_to_fit();
-        mesh->indices.shrink_to_fit();
         return mesh;
     }
 

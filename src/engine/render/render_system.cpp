@@ -14,6 +14,12 @@ namespace pellion {
 
 RenderSystem::RenderSystem() : System({Phase::Effects})
 {
+#ifdef __GLIBC__
+    // Left to itself, the allocator soon serves pictures from the common heap, and their holes stay in memory.
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, megabyte / 2);
+    mallopt(M_TRIM_THRESHOLD, 8 * megabyte);
+#endif
     scenes().activeSceneChanged.add(*this, [] {
         Model::releaseUnused();
         Texture::releaseDecoded();

@@ -95,7 +95,8 @@ void paint(const DrawList& list, Vec2 screen)
                                                    {4, floats, offsetof(Vertex, rim)},
                                                    {4, floats, offsetof(Vertex, shape)},
                                                    {3, floats, offsetof(Vertex, edge)}});
-    std::vector<Vertex> vertices;
+    static std::vector<Vertex> vertices;  // keeps its memory from picture to picture
+    vertices.clear();
     for (const DrawList::Batch& batch : list.batches()) {
         vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
