@@ -54,7 +54,7 @@ def sheet_pictures(sheet):
 def all_pictures():
     for sheet in SHEETS:
         yield from sheet_pictures(sheet)
-    for module, scale in ((dials, 1.5), (race, 1.5), (scenery, 1), (broken_glass, 1.25)):
+    for module, scale in ((dials, 1.4), (race, 1.5), (scenery, 1), (broken_glass, 1.25)):
         for name, (width, height, body) in module.pictures():
             yield name, document(f"0 0 {width} {height}", body), width * scale, name == "ui/splash"
 
