@@ -2,6 +2,7 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/model.h"
+#include "engine/render/shading/programs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -23,6 +24,7 @@ RenderSystem::RenderSystem() : System({Phase::Effects})
     scenes().activeSceneChanged.add(*this, [] {
         Model::releaseUnused();
         Texture::releaseDecoded();
+        shading::releasePrograms();
 #ifdef __GLIBC__
         malloc_trim(0);  // or the allocator would keep all that for itself
 #endif

@@ -12,6 +12,8 @@ namespace {
 constexpr std::array featureNames = {"TEXTURED",     "EMISSION_MAP", "GLOSSY", "CUTOUT",
                                      "NIGHT_LIGHTS", "WET",          "SHINE",  "STARS"};
 
+std::map<std::pair<Shader, unsigned>, gpu::Program> programs;
+
 const glsl::Source& sourceOf(Shader shader)
 {
     switch (shader) {
@@ -47,11 +49,15 @@ gpu::Program assemble(Shader shader, unsigned features)
 
 gpu::Program& program(Shader shader, unsigned features)
 {
-    static std::map<std::pair<Shader, unsigned>, gpu::Program> programs;
     auto found = programs.find({shader, features});
     if (found == programs.end())
         found = programs.emplace(std::pair(shader, features), assemble(shader, features)).first;
     return found->second;
+}
+
+void releasePrograms()
+{
+    programs.clear();
 }
 
 void coverTarget()

@@ -23,4 +23,7 @@ gpu::Program& program(Shader shader, unsigned features = 0);
 /// Runs the program in use over every pixel, at the far plane.
 void coverTarget();
 
+/// Frees them all, at over half a megabyte each; those still wanted are compiled again when they are next drawn with.
+void releasePrograms();
+
 }  // namespace pellion::shading

@@ -16,7 +16,7 @@ struct OutlineEdge {
 /// A texel reads 0.5 on the outline, 1 at `reach` ems inside it and 0 at `reach` ems outside.
 class GlyphAtlas {
 public:
-    static constexpr int side = 1280;  // texels: room for some 350 glyphs
+    static constexpr int side = 1280;  // texels: room for some 300 glyphs
     static constexpr float texelsPerEm = 64;
     static constexpr float reach = 12 / texelsPerEm;  // ems; also the limit for outlines
 
