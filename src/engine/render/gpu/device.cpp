@@ -9,7 +9,7 @@
 namespace pellion::gpu {
 namespace {
 
-constexpr int mostUnfinished = 4;  // flushes: a software renderer holds megabytes for each until it is done
+constexpr int mostUnfinished = 3;  // flushes: a software renderer holds megabytes for each until it is done
 constexpr GLuint64 longestWait = 1'000'000'000;  // nanoseconds
 
 std::deque<GLsync> unfinished;  // one for each flush, oldest first
