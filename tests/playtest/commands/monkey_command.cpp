@@ -46,6 +46,7 @@ public:
         : playtest_(playtest), random_(playtest.seed() ^ (Time::frame() << 20)), end_(Time::realNow() + seconds)
     {
         playtest_.mayQuit = false;
+        changeMood();
     }
 
     ~Monkey()
@@ -64,7 +65,9 @@ public:
         auto widgets = ui::tappableNames();
         const bool isSafeAnywhere = std::erase_if(widgets, deletesData) == 0;
 
-        const float choice = random_.value();
+        if (random_.value() < 0.02f)
+            changeMood();
+        const float choice = random_.value() * (usesKeys_ ? 1 : 0.6f);
         if (choice < 0.5f && !widgets.empty())
             touch(pickFresh(widgets), choice < 0.1f);
         else if (choice < 0.6f && isSafeAnywhere)
@@ -78,12 +81,11 @@ public:
         else
             suspend();
 
-        // Mostly hasty, at times in the very next frame, and now and then patient enough for a timed sequence to end.
-        const float patience = random_.value();
-        if (patience < 0.1f) {
+        // Patient enough for a timed sequence to end, or hasty, or on again in the very next frame.
+        if (random_.value() < patientShare_) {
             playtest_.wait(random_.range(1.0f, 6.0f));
             checkTimeScale();
-        } else if (patience < 0.8f) {
+        } else if (random_.value() < 0.8f) {
             playtest_.wait(random_.range(Time::step, 0.4f));
         }
     }
@@ -94,6 +96,13 @@ public:
     }
 
 private:
+    /// Keys and haste dismiss most panels before all their buttons have come, so it goes without them at times.
+    void changeMood()
+    {
+        usesKeys_ = random_.value() < 0.6f;
+        patientShare_ = random_.value() < 0.3f ? 0.9f : 0.1f;
+    }
+
     /// Random taps soon leave any ride. This plays one on, well or badly, to reach its middle and its endings.
     void playOn()
     {
@@ -167,6 +176,8 @@ private:
     Playtest& playtest_;
     Random random_;
     double end_;
+    bool usesKeys_ = true;
+    float patientShare_ = 0;  // of its pauses
     std::map<std::string, int> touches_;  // by widget
 };
 
