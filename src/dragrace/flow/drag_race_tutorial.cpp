@@ -30,7 +30,9 @@ void DragRaceTutorial::TutorialObject::HideTutorial()
     if (!tutorialShown)
         return;
     tutorialUI->hide();
-    if (changeTimeScaleToZero)
+    // The start signal, which closes the first hint, can fall in the frame of a pause.
+    const auto race = DragRaceController::instance;
+    if (changeTimeScaleToZero && !(race && race->isPaused))
         Time::setScale(1);
 }
 

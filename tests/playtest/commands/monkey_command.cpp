@@ -177,7 +177,7 @@ private:
     Random random_;
     double end_;
     bool usesKeys_ = true;
-    float patientShare_ = 0;  // of its pauses
+    float patientShare_ = 0;              // of its pauses
     std::map<std::string, int> touches_;  // by widget
 };
 
