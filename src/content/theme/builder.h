@@ -118,8 +118,6 @@ public:
     Builder toggle(Name name, bool on = false) const;
     /// A row of whose `option`s and `cardOption`s at most one is on.
     Builder radioGroup(Name name, float spacing = 20) const;
-    /// 200 x 56.
-    Builder option(Name name, Words words) const;
     Builder cardOption(Name name, Picture picture, Words words) const;
     /// A glowing gold frame round its parent, to show that it is the chosen one.
     Builder highlight(Name name) const;

@@ -182,14 +182,6 @@ Builder Builder::asOption(Builder mark) const
     return *this;
 }
 
-Builder Builder::option(Name name, Words words) const
-{
-    const Builder made = labelledFace(std::move(name), std::move(words), palette::raised, {200, 56});
-    const Builder mark = made.face("selected", palette::orange, {}).stretch();
-    mark.object().setSiblingIndex(0);
-    return made.asOption(mark);
-}
-
 Builder Builder::cardOption(Name name, Picture picture, Words words) const
 {
     const Builder made = card(std::move(name), std::move(picture), std::move(words));

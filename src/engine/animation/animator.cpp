@@ -58,10 +58,10 @@ void Animator::addTransition(Transition transition)
     transitions_.push_back(std::move(transition));
 }
 
-void Animator::setFloat(int id, float target, float dampTime, float deltaTime)
+void Animator::setFloat(int id, float target, float dampTime, float elapsed)
 {
     Parameter& damped = parameters_[id];
-    damped.value = smoothDamp(damped.value, target, damped.velocity, dampTime / 2, deltaTime);
+    damped.value = smoothDamp(damped.value, target, damped.velocity, dampTime / 2, elapsed);
 }
 
 float Animator::parameter(int id) const

@@ -47,8 +47,8 @@ public:
     void setBool(int id, bool value) { setInt(id, value); }
     void setInt(int id, int value) { setFloat(id, static_cast<float>(value)); }
     void setFloat(int id, float value) { parameters_[id].value = value; }
-    /// Moves one step of `deltaTime` toward `target`, which it takes about `dampTime` to reach.
-    void setFloat(int id, float target, float dampTime, float deltaTime);
+    /// Moves for `elapsed` seconds toward `target`, which it takes about `dampTime` to reach.
+    void setFloat(int id, float target, float dampTime, float elapsed);
     /// Stays set until a transition uses it.
     void setTrigger(int id) { parameters_[id] = {.value = 1, .isTrigger = true}; }
     float parameter(int id) const;

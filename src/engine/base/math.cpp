@@ -21,12 +21,12 @@ float toCanonicalDegrees(float radians)
 }
 
 template <class T>
-T springTowards(T value, T target, T& velocity, float smoothTime, float deltaTime)
+T springTowards(T value, T target, T& velocity, float smoothTime, float elapsed)
 {
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
+    const float decay = std::exp(-stiffness * elapsed);
     const T offset = value - target;
-    const T drift = (velocity + offset * stiffness) * deltaTime;
+    const T drift = (velocity + offset * stiffness) * elapsed;
     velocity = (velocity - drift * stiffness) * decay;
     return target + (offset + drift) * decay;
 }
@@ -70,14 +70,14 @@ Vec3 moveTowards(Vec3 point, Vec3 target, float maxStep)
     return distance <= maxStep || distance < tiny ? target : point + (target - point) * (maxStep / distance);
 }
 
-float smoothDamp(float value, float target, float& velocity, float smoothTime, float deltaTime)
+float smoothDamp(float value, float target, float& velocity, float smoothTime, float elapsed)
 {
-    return springTowards(value, target, velocity, smoothTime, deltaTime);
+    return springTowards(value, target, velocity, smoothTime, elapsed);
 }
 
-Vec3 smoothDamp(Vec3 value, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime)
+Vec3 smoothDamp(Vec3 value, Vec3 target, Vec3& velocity, float smoothTime, float elapsed)
 {
-    return springTowards(value, target, velocity, smoothTime, deltaTime);
+    return springTowards(value, target, velocity, smoothTime, elapsed);
 }
 
 float repeat(float value, float length)
@@ -190,12 +190,6 @@ Quat slerp(Quat from, Quat to, float t)
 Quat slerpUnclamped(Quat from, Quat to, float t)
 {
     return glm::normalize(glm::slerp(from, to, t));
-}
-
-Quat rotateTowards(Quat from, Quat to, float maxDegrees)
-{
-    const float angle = angleBetween(from, to);
-    return angle <= maxDegrees || angle < tiny ? to : slerp(from, to, maxDegrees / angle);
 }
 
 Mat4 composeMatrix(Vec3 position, Quat rotation, Vec3 scale)

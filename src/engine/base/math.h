@@ -56,8 +56,8 @@ float moveTowards(float value, float target, float maxStep);
 Vec3 moveTowards(Vec3 point, Vec3 target, float maxStep);
 
 /// Follows `target` like a critically damped spring; `velocity` carries over between calls.
-float smoothDamp(float value, float target, float& velocity, float smoothTime, float deltaTime);
-Vec3 smoothDamp(Vec3 value, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
+float smoothDamp(float value, float target, float& velocity, float smoothTime, float elapsed);
+Vec3 smoothDamp(Vec3 value, Vec3 target, Vec3& velocity, float smoothTime, float elapsed);
 
 /// `value` wrapped into [0, length).
 float repeat(float value, float length);
@@ -89,7 +89,6 @@ Quat lookRotation(Vec3 forward, Vec3 up = worldUp);
 Quat fromToRotation(Vec3 from, Vec3 to);
 Quat slerp(Quat from, Quat to, float t);
 Quat slerpUnclamped(Quat from, Quat to, float t);
-Quat rotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// Scales, then rotates, then moves.
 Mat4 composeMatrix(Vec3 position, Quat rotation, Vec3 scale);

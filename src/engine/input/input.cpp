@@ -35,13 +35,10 @@ public:
     Vec2 pointerDelta{0};
     Vec2 wheel{0};
     std::string typed;
-    std::optional<Vec3> gravity;
+    Vec3 gravity{0};
     std::optional<Quat> attitude;
 
     std::map<std::string, float, std::less<>> axes;
-    Names buttonsDown;
-    Changes buttons;
-    Changes comingButtons;
 
     InputState() : System({Phase::Input}) {}
 
@@ -50,7 +47,6 @@ private:
     {
         events.clear();
         keys = {};
-        buttons = std::exchange(comingButtons, {});
         pointerDelta = {};
         wheel = {};
         typed.clear();
@@ -234,44 +230,9 @@ float axis(std::string_view name)
     return found == state().axes.end() ? 0 : found->second;
 }
 
-void setButton(std::string_view name, bool down)
-{
-    InputState& input = state();
-    const std::string button(name);
-    if (down && input.buttonsDown.insert(button).second)
-        input.comingButtons.pressed.insert(button);
-    if (!down && input.buttonsDown.erase(button) > 0)
-        input.comingButtons.released.insert(button);
-}
-
-bool buttonHeld(std::string_view name)
-{
-    return state().buttonsDown.contains(name) || buttonPressed(name);
-}
-
-bool buttonPressed(std::string_view name)
-{
-    return state().buttons.pressed.contains(name);
-}
-
-bool buttonReleased(std::string_view name)
-{
-    return state().buttons.released.contains(name);
-}
-
-bool hasTiltSensor()
-{
-    return state().gravity.has_value();
-}
-
 Vec3 tilt()
 {
-    return state().gravity.value_or(Vec3(0));
-}
-
-bool hasGyroscope()
-{
-    return state().attitude.has_value();
+    return state().gravity;
 }
 
 Quat attitude()

@@ -42,19 +42,12 @@ Vec2 wheel();
 /// The characters typed in this frame, as UTF-8.
 const std::string& typedText();
 
-/// Virtual axes and buttons are fed by on-screen controls, and outlive scenes. One never set reads as 0 or up.
+/// Virtual axes are fed by on-screen controls, and outlive scenes. One never set reads as 0.
 void setAxis(std::string_view name, float value);
 float axis(std::string_view name);
-void setButton(std::string_view name, bool down);
-bool buttonHeld(std::string_view name);
-/// True for the one frame after the change, so that every behaviour sees it whatever its place in the frame.
-bool buttonPressed(std::string_view name);
-bool buttonReleased(std::string_view name);
 
-bool hasTiltSensor();
 /// Where gravity pulls, in g, along the screen's axes: x is positive while its right edge is held lower.
 Vec3 tilt();
-bool hasGyroscope();
 /// How the device has turned since the gyroscope's first reading.
 Quat attitude();
 

@@ -40,11 +40,6 @@ void setLayersMeet(int first, int second, bool meet)
     simulation().setLayersMeet(first, second, meet);
 }
 
-bool layersMeet(int first, int second)
-{
-    return simulation().layersMetBy(first) & maskOf(second);
-}
-
 std::optional<RayHit> castRay(Vec3 origin, Vec3 direction, float length, LayerMask layers, Triggers triggers)
 {
     direction = normalized(direction);

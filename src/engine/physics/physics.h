@@ -14,7 +14,6 @@ inline constexpr Vec3 gravity{0, -9.81f, 0};  // m/s²
 /// Whether colliders on two layers collide and set off each other's triggers. At first every pair does; a change
 /// holds from the next step and outlives a scene load.
 void setLayersMeet(int first, int second, bool meet);
-bool layersMeet(int first, int second);
 
 enum class Triggers { Report, Ignore };
 

@@ -40,7 +40,6 @@ public:
     // All of these are along the world's axes and act in the next physics step.
 
     void addAcceleration(Vec3 acceleration);  // m/s², whatever the mass
-    void addForce(Vec3 force) { addAcceleration(force / mass); }
     void addImpulse(Vec3 impulse) { pendingVelocity_ += impulse / mass; }
     void addTorqueImpulse(Vec3 impulse) { pendingTorqueImpulse_ += impulse; }
 

@@ -28,28 +28,6 @@ MeshPtr Mesh::box(Vec3 size)
     return mesh;
 }
 
-MeshPtr Mesh::sphere(float radius)
-{
-    constexpr int rings = 12;
-    constexpr int segments = 24;
-    const auto corner = [radius](int segment, int ring) {
-        const Vec2 uv(float(segment) / segments, float(ring) / rings);
-        const float around = uv.x * 2 * pi;
-        const float down = uv.y * pi;
-        const Vec3 normal(std::cos(around) * std::sin(down), std::cos(down), std::sin(around) * std::sin(down));
-        return Vertex{normal * radius, normal, uv};
-    };
-
-    auto mesh = std::make_shared<Mesh>();
-    for (int ring = 0; ring < rings; ++ring) {
-        for (int segment = 0; segment < segments; ++segment) {
-            mesh->addQuad(corner(segment, ring), corner(segment + 1, ring), corner(segment + 1, ring + 1),
-                          corner(segment, ring + 1));
-        }
-    }
-    return mesh;
-}
-
 MeshPtr Mesh::quad(Vec2 size)
 {
     auto mesh = std::make_shared<Mesh>();

@@ -41,7 +41,6 @@ public:
 
     // All are centred on the origin.
     static MeshPtr box(Vec3 size = Vec3(1));
-    static MeshPtr sphere(float radius = 0.5f);
     static MeshPtr quad(Vec2 size = Vec2(1));        // upright, seen by one who looks along +z
     static MeshPtr groundQuad(Vec2 size = Vec2(1));  // level, seen from above
 

@@ -69,11 +69,6 @@ ModelPtr Model::load(std::string_view resource)
     return model;
 }
 
-bool Model::exists(std::string_view resource)
-{
-    return std::ifstream(fileOf(resource)).is_open();
-}
-
 void Model::releaseUnused()
 {
     std::erase_if(loadedModels, [](const auto& entry) { return !isInUse(entry.second); });

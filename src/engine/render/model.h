@@ -27,7 +27,6 @@ struct Model {
 
     /// Shared between all who ask. A missing or damaged file is a fault.
     static ModelPtr load(std::string_view resource);
-    static bool exists(std::string_view resource);
 
     /// Forgets the models of which nothing is in use.
     static void releaseUnused();

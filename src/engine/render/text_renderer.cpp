@@ -35,12 +35,9 @@ void TextRenderer::collect(DrawList& list)
 {
     buildMesh();
     material_.setTexture(property::mainTexture, ui::GlyphAtlas::shared().texture());
-    const Vec3 scale = object().worldScale();
-    const Mat4 placement = facesCamera ? quadPlacement(object().position(), list.right * scale.x, list.up * scale.y)
-                                       : object().worldMatrix();
     list.add({.mesh = &mesh_,
               .material = &material_,
-              .transform = placement,
+              .transform = object().worldMatrix(),
               .layer = object().layer(),
               .correction = roundingLoss(object())});
 }

@@ -18,7 +18,6 @@ public:
     float height = 0.1f;             // metres, of a capital
     Vec2 alignment{0.5f, 0.5f};      // the point of the text, from its bottom left corner, that lies on the object
     Color color;
-    bool facesCamera = false;
 
     explicit TextRenderer(std::string words = {});
 

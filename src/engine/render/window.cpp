@@ -132,15 +132,6 @@ Pixels Window::size() const
     return {std::max(size.x, 1), std::max(size.y, 1)};
 }
 
-float Window::pixelsPerPoint() const
-{
-    if (options_.offscreen)
-        return 1;
-    int points = 1;
-    SDL_GetWindowSize(surface_->window.get(), &points, nullptr);
-    return float(size().x) / float(points);
-}
-
 void Window::resize(Pixels size)
 {
     options_.size = size;

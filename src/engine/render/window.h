@@ -26,9 +26,6 @@ public:
     /// In pixels; follows the player's resizing.
     Pixels size() const;
 
-    /// Turns the window system's pointer coordinates into pixels, on displays where the two differ.
-    float pixelsPerPoint() const;
-
     void resize(Pixels size);
     void setFullscreen(bool fullscreen);
 

@@ -11,7 +11,7 @@ namespace pellion {
 
 /// What a routine waits for with `co_await`. Made by the functions below.
 struct Wait {
-    enum class Kind { Frame, PhysicsStep, EndOfFrame };
+    enum class Kind { Frame, EndOfFrame };
 
     Kind kind = Kind::Frame;
     float seconds = 0;
@@ -32,11 +32,6 @@ inline Wait realSeconds(float duration)
 inline Wait nextFrame()
 {
     return {};
-}
-
-inline Wait nextPhysicsStep()
-{
-    return {.kind = Wait::Kind::PhysicsStep};
 }
 
 inline Wait endOfFrame()

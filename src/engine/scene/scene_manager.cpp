@@ -205,15 +205,4 @@ Ref<SceneObject> findWithTag(std::string_view tag)
     return findFirst([&](const SceneObject& object) { return object.tag == tag; });
 }
 
-std::vector<Ref<SceneObject>> findAllWithTag(std::string_view tag)
-{
-    std::vector<Ref<SceneObject>> found;
-    scenes().visit(Search::ActiveOnly, [&](SceneObject& object) {
-        if (object.tag == tag)
-            found.emplace_back(object);
-        return true;
-    });
-    return found;
-}
-
 }  // namespace pellion

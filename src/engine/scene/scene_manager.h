@@ -86,7 +86,6 @@ SceneObject& createObject(std::string name);
 
 Ref<SceneObject> findObject(std::string_view name);
 Ref<SceneObject> findWithTag(std::string_view tag);
-std::vector<Ref<SceneObject>> findAllWithTag(std::string_view tag);
 
 template <class T>
 Ref<T> findComponent()

@@ -174,7 +174,6 @@ public:
     /// Along and about the object's own axes.
     void translate(Vec3 offset) { setPosition(position() + rotation() * offset); }
     void rotate(Vec3 degrees) { setLocalRotation(localRotation_ * fromEuler(degrees)); }
-    void rotateAround(Vec3 point, Vec3 axis, float degrees);
     void lookAt(Vec3 point, Vec3 up = worldUp);
 
     const Mat4& worldMatrix() const;

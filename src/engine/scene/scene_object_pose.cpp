@@ -43,13 +43,6 @@ void SceneObject::setRotation(Quat rotation)
     setLocalRotation(parent() ? glm::conjugate(parent_->rotation()) * rotation : rotation);
 }
 
-void SceneObject::rotateAround(Vec3 point, Vec3 axis, float degrees)
-{
-    const Quat turn = angleAxis(degrees, axis);
-    setPosition(point + turn * (position() - point));
-    setRotation(turn * rotation());
-}
-
 void SceneObject::lookAt(Vec3 point, Vec3 up)
 {
     const Vec3 direction = normalized(point - position());

@@ -109,7 +109,6 @@ void World::stepPhysics()
     Time::state_.inPhysicsStep = true;
     stepBehaviours(fixedUpdated_, &Behaviour::onFixedUpdate, "onFixedUpdate");
     runPhase(Phase::Physics);
-    scheduler_->resumeRoutines(Wait::Kind::PhysicsStep);
     Time::state_.inPhysicsStep = false;
 }
 

@@ -12,9 +12,7 @@ struct Channel {
     void (SceneObject::*set)(Vec3);
 };
 
-constexpr Channel position{"position", &SceneObject::position, &SceneObject::setPosition};
 constexpr Channel localPosition{"position", &SceneObject::localPosition, &SceneObject::setLocalPosition};
-constexpr Channel rotation{"rotation", &SceneObject::euler, &SceneObject::setEuler};
 constexpr Channel localRotation{"rotation", &SceneObject::localEuler, &SceneObject::setLocalEuler};
 constexpr Channel scale{"scale", &SceneObject::localScale, &SceneObject::setLocalScale};
 
@@ -61,11 +59,6 @@ Tween& shake(SceneObject& object, Channel channel, Vec3 strength, float duration
 
 }  // namespace
 
-Tween& tweenPosition(SceneObject& object, Vec3 to, float duration)
-{
-    return follow(object, position, duration, straightTo(to));
-}
-
 Tween& tweenLocalPosition(SceneObject& object, Vec3 to, float duration)
 {
     return follow(object, localPosition, duration, straightTo(to));
@@ -76,21 +69,9 @@ Tween& tweenScale(SceneObject& object, Vec3 to, float duration)
     return follow(object, scale, duration, straightTo(to));
 }
 
-Tween& tweenRotation(SceneObject& object, Vec3 toDegrees, float duration)
-{
-    return follow(object, rotation, duration, shortestTurnTo(toDegrees));
-}
-
 Tween& tweenLocalRotation(SceneObject& object, Vec3 toDegrees, float duration)
 {
     return follow(object, localRotation, duration, shortestTurnTo(toDegrees));
-}
-
-Tween& tweenSpin(SceneObject& object, Vec3 byDegrees, float duration)
-{
-    return follow(object, localRotation, duration, [byDegrees](Vec3 start, float progress) {
-        return toEuler(fromEuler(start) * fromEuler(byDegrees * progress));
-    });
 }
 
 Tween& shakePosition(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond, Shake kind)

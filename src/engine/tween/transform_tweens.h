@@ -6,15 +6,11 @@
 // The object is the target of each of these. They move widgets too.
 namespace pellion {
 
-Tween& tweenPosition(SceneObject& object, Vec3 to, float duration);
 Tween& tweenLocalPosition(SceneObject& object, Vec3 to, float duration);
 Tween& tweenScale(SceneObject& object, Vec3 to, float duration);
 
 /// The short way round, to Euler angles.
-Tween& tweenRotation(SceneObject& object, Vec3 toDegrees, float duration);
 Tween& tweenLocalRotation(SceneObject& object, Vec3 toDegrees, float duration);
-/// Turns by these angles about the object's own axes, however far that is.
-Tween& tweenSpin(SceneObject& object, Vec3 byDegrees, float duration);
 
 enum class Shake { DyingAway, Steady };
 

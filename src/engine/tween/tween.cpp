@@ -309,16 +309,4 @@ void pauseTweens(const Tracked& target)
     runner().forEachOf(target, [](Tween& tween) { tween.pause(); });
 }
 
-void resumeTweens(const Tracked& target)
-{
-    runner().forEachOf(target, [](Tween& tween) { tween.play(); });
-}
-
-bool isTweening(const Tracked& target)
-{
-    bool found = false;
-    runner().forEachOf(target, [&](const Tween& tween) { found = found || tween.isPlaying(); });
-    return found;
-}
-
 }  // namespace pellion

@@ -138,7 +138,5 @@ Tween& tweenValue(const Tracked& owner, float from, float to, float duration, st
 // The target is what was given to the function that made the tween.
 void killTweens(const Tracked& target);
 void pauseTweens(const Tracked& target);
-void resumeTweens(const Tracked& target);
-bool isTweening(const Tracked& target);
 
 }  // namespace pellion

@@ -3,7 +3,6 @@
 #include "engine/base/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -91,13 +90,6 @@ Tween& tweenAlpha(ui::Group& group, float to, float duration)
 Tween& tweenFill(ui::Image& image, float to, float duration)
 {
     return tweenField(image, "fill", image.fillAmount, to, duration);
-}
-
-Tween& tweenSlider(ui::Slider& slider, float to, float duration)
-{
-    const auto get = [&slider] { return slider.value(); };
-    const auto set = [&slider](float value) { slider.setValue(value); };
-    return tweenNumber(slider, "value", get, set, to, duration);
 }
 
 Tween& tweenScrollX(ui::ScrollView& view, float to, float duration)

@@ -10,7 +10,6 @@ class Graphic;
 class Group;
 class Image;
 class ScrollView;
-class Slider;
 class Text;
 }  // namespace ui
 
@@ -18,7 +17,6 @@ Tween& tweenColor(ui::Graphic& graphic, Color to, float duration);
 Tween& tweenAlpha(ui::Graphic& graphic, float to, float duration);
 Tween& tweenAlpha(ui::Group& group, float to, float duration);
 Tween& tweenFill(ui::Image& image, float to, float duration);
-Tween& tweenSlider(ui::Slider& slider, float to, float duration);
 /// To a place from 0 (the left end) to 1.
 Tween& tweenScrollX(ui::ScrollView& view, float to, float duration);
 

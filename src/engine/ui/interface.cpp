@@ -28,9 +28,4 @@ void draw()
     paint(list, screenSize());
 }
 
-bool blocksPointerAt(Vec2 pixel)
-{
-    return Survey().widgetAt(pixel) != nullptr;
-}
-
 }  // namespace pellion::ui

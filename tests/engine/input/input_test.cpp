@@ -42,15 +42,5 @@ TEST_F(InputTest, FingersAreTrackedApartAndAPauseLiftsThemAll)
     EXPECT_FALSE(keyHeld("W") || pointerHeld());
 }
 
-TEST_F(InputTest, AVirtualButtonsPressLastsOneWholeFrame)
-{
-    setButton("Nitro", true);
-    stepFrames();
-    EXPECT_TRUE(buttonPressed("Nitro"));
-    stepFrames();
-    EXPECT_FALSE(buttonPressed("Nitro"));
-    EXPECT_TRUE(buttonHeld("Nitro"));
-}
-
 }  // namespace
 }  // namespace pellion::input

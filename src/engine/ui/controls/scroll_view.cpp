@@ -69,11 +69,6 @@ void ScrollView::setHorizontalPosition(float share)
     setPosition(0, share);
 }
 
-void ScrollView::setVerticalPosition(float share)
-{
-    setPosition(1, share);
-}
-
 void ScrollView::setPosition(int axis, float share)
 {
     Vec2 target = offset();

@@ -27,7 +27,6 @@ public:
     /// How far it is scrolled: 0 at the left or top, 1 at the right or bottom.
     Vec2 position() const;
     void setHorizontalPosition(float share);
-    void setVerticalPosition(float share);
 
     /// Coasts, keeps the content within bounds and follows the bars. The interface calls it each frame.
     void advance(float seconds);

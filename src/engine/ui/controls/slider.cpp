@@ -19,7 +19,7 @@ float Slider::value() const
 void Slider::setValue(float newValue)
 {
     const float before = value();
-    value_ = clamp(wholeNumbers ? std::round(newValue) : newValue, minValue, maxValue);
+    value_ = clamp(newValue, minValue, maxValue);
     if (value_ != before)
         onValueChanged.raise(value_);
 }

@@ -10,7 +10,6 @@ class Slider final : public Control {
 public:
     float minValue = 0;
     float maxValue = 1;
-    bool wholeNumbers = false;
     Ref<SceneObject> fill;    // its anchors are set to span from the left to the value; give it no width of its own
     Ref<SceneObject> handle;  // its anchors' x is set to the value
 

@@ -32,7 +32,7 @@ void Toggle::join(ToggleGroup& group)
 
 void Toggle::clicked(const Touch& touch)
 {
-    if (!on_ || !group_ || group_->allowsNone)
+    if (!on_ || !group_)
         setOn(!on_);
     Button::clicked(touch);
 }
@@ -50,11 +50,6 @@ Ref<Toggle> ToggleGroup::selected() const
     const auto found =
         std::ranges::find_if(members_, [](const Ref<Toggle>& member) { return member && member->isOn(); });
     return found == members_.end() ? nullptr : *found;
-}
-
-void ToggleGroup::switchAllOff()
-{
-    switchOffAllBut(nullptr);
 }
 
 void ToggleGroup::switchOffAllBut(const Toggle* kept)

@@ -32,11 +32,8 @@ private:
 /// Keeps at most one of its toggles on. The one that turns off reports before the one that turns on.
 class ToggleGroup final : public Component {
 public:
-    bool allowsNone = false;  // whether a click can switch off the toggle that is on
-
     /// The toggle that is on, if any.
     Ref<Toggle> selected() const;
-    void switchAllOff();
 
 private:
     friend class Toggle;
