@@ -14,11 +14,6 @@ Vec4 packed(Quat rotation)
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-Quat unpacked(Vec4 value)
-{
-    return {value.w, value.x, value.y, value.z};
-}
-
 Vec4 readPose(const SceneObject& node, Target target)
 {
     if (target == Target::Rotation)
@@ -37,7 +32,7 @@ void writePose(SceneObject& node, Target target, Vec4 from, Vec4 to, float blend
     case Target::Position: node.setLocalPosition(lerp(Vec3(from), Vec3(to), blend)); break;
     case Target::Scale: node.setLocalScale(lerp(Vec3(from), Vec3(to), blend)); break;
     case Target::Rotation:
-        node.setLocalRotation(blend < 1 ? slerp(unpacked(from), unpacked(to), blend) : unpacked(to));
+        node.setLocalRotation(blend < 1 ? slerp(asRotation(from), asRotation(to), blend) : asRotation(to));
         break;
     }
 }

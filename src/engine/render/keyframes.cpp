@@ -20,11 +20,6 @@ Span spanAt(const KeyframeTrack& track, float time)
     return {track.values[from], track.values[to], progress};
 }
 
-Quat asRotation(Vec4 value)
-{
-    return {value.w, value.x, value.y, value.z};
-}
-
 }  // namespace
 
 Vec3 KeyframeTrack::vectorAt(float time) const

@@ -22,6 +22,12 @@ struct KeyframeTrack {
     Quat rotationAt(float time) const;
 };
 
+/// The rotation that a key's x, y, z and w stand for.
+inline Quat asRotation(Vec4 value)
+{
+    return {value.w, value.x, value.y, value.z};
+}
+
 /// An animation as a model file holds it.
 struct KeyframeClip {
     std::string name;

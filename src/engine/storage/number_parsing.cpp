@@ -1,43 +1,34 @@
 #include "engine/storage/number_parsing.h"
 
+#include "engine/base/number_text.h"
 #include "engine/storage/data_error.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
-#include <cmath>
 
 namespace pellion {
 namespace {
 
 template <class Number>
-Number parse(std::string_view text, std::string_view kind)
+Number required(std::optional<Number> parsed, std::string_view text, std::string_view kind)
 {
-    constexpr std::string_view blanks = " \t\r\n";
-    std::string_view digits = text.substr(0, text.find_last_not_of(blanks) + 1);
-    digits.remove_prefix(std::min(digits.find_first_not_of(blanks), digits.size()));
-    if (digits.starts_with('+') && !digits.starts_with("+-")) {
-        digits.remove_prefix(1);
-    }
-    Number value{};
-    const char* const end = digits.data() + digits.size();
-    const auto result = std::from_chars(digits.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) {
+    if (!parsed) {
         throw DataError(fmt::format("\"{:.40}\" is not {}", text, kind));
     }
-    return value;
+    return *parsed;
 }
 
 }  // namespace
 
 int parseInteger(std::string_view text)
 {
-    return parse<int>(text, "a 32-bit integer");
+    return required(parseInt(text), text, "a 32-bit integer");
 }
 
 float parseReal(std::string_view text)
 {
-    return parse<float>(text, "a number");
+    return required(parseFloat(text), text, "a number");
 }
 
 std::optional<Color> parseColor(std::string_view text)

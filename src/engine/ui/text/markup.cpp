@@ -1,7 +1,8 @@
 #include "engine/ui/text/markup.h"
 
+#include "engine/storage/number_parsing.h"
+
 #include <bit>
-#include <charconv>
 #include <cstdint>
 
 namespace pellion::ui {
@@ -33,7 +34,7 @@ char32_t takeCharacter(std::string_view& text)
     return code;
 }
 
-std::optional<Color> parseColor(std::string_view text)
+std::optional<Color> colorNamed(std::string_view text)
 {
     static constexpr std::pair<std::string_view, std::string_view> names[] = {
         {"white", "#FFFFFF"}, {"black", "#000000"},  {"grey", "#808080"},   {"red", "#FF4040"},  {"green", "#40E060"},
@@ -44,15 +45,7 @@ std::optional<Color> parseColor(std::string_view text)
             text = digits;
         }
     }
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) {
-        return std::nullopt;
-    }
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        return std::nullopt;
-    }
-    return text.size() == 7 ? Color::hex(bits) : Color::hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
+    return parseColor(text);
 }
 
 class MarkupReader {
@@ -102,9 +95,9 @@ private:
             result_.links.push_back({std::string(value), ""});
         } else if (tag == "/link") {
             style_.link = -1;
-        } else if (name == "color" && parseColor(value)) {
+        } else if (name == "color" && colorNamed(value)) {
             outerColors_.push_back(style_.color);
-            style_.color = parseColor(value);
+            style_.color = colorNamed(value);
         } else if (tag == "/color") {
             if (!outerColors_.empty()) {
                 style_.color = outerColors_.back();
