@@ -212,4 +212,14 @@ void GlobalGameManager::NavigateToEnvironmentSelection()
     OnNavigateToEnvironmentSelection.raise();
 }
 
+GameStateController& profile()
+{
+    return GlobalGameManager::Instance()->gameStateController;
+}
+
+GlobalGameDataAsset& globalProgress()
+{
+    return GlobalGameManager::Instance()->globalGameData;
+}
+
 }  // namespace pellion

@@ -139,4 +139,10 @@ private:
     bool storesLoaded_ = false;
 };
 
+/// The player's coins, experience and belongings.
+GameStateController& profile();
+
+/// The global store: what is selected, the records and the control settings.
+GlobalGameDataAsset& globalProgress();
+
 }  // namespace pellion

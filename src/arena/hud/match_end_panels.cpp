@@ -27,11 +27,6 @@ constexpr int xpPopupStep = 1;
 constexpr int bikePopupStep = 2;
 constexpr int resultsStep = 3;
 
-GameStateController& profile()
-{
-    return GlobalGameManager::Instance()->gameStateController;
-}
-
 }  // namespace
 
 void KestoGamePlayUIManager::showGameOverPanel(bool isSuccess)

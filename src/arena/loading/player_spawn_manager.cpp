@@ -11,11 +11,6 @@
 namespace pellion {
 namespace {
 
-GameStateController& gameState()
-{
-    return GlobalGameManager::Instance()->gameStateController;
-}
-
 Vec3 startPoint()
 {
     return WaypointManager::getPath("0")->waypoints.at(0)->position();
@@ -24,20 +19,20 @@ Vec3 startPoint()
 void replaceUnknownEquipment()
 {
     GlobalGameManager& manager = *GlobalGameManager::Instance();
-    if (const std::string key = gameState().getEquippedCarKey(); !manager.carFactory.getCarModelControllerForKey(key)) {
+    if (const std::string key = profile().getEquippedCarKey(); !manager.carFactory.getCarModelControllerForKey(key)) {
         logWarning("The equipped bike \"{}\" is unknown; using the first", key);
-        gameState().setEquippedCar(manager.carFactory.getCarModelByIndex(0)->carModel.carKey);
+        profile().setEquippedCar(manager.carFactory.getCarModelByIndex(0)->carModel.carKey);
     }
-    if (const std::string key = gameState().getEquippedPlayerKey();
+    if (const std::string key = profile().getEquippedPlayerKey();
         !manager.playerFactory.getPlayerModelControllerForKey(key)) {
         logWarning("The equipped rider \"{}\" is unknown; using the first", key);
-        gameState().setEquippedPlayer(manager.playerFactory.getPlayerModelByIndex(0)->playerModel.playerKey);
+        profile().setEquippedPlayer(manager.playerFactory.getPlayerModelByIndex(0)->playerModel.playerKey);
     }
 }
 
 void applySkin(const SceneObject& wearer, std::string_view folder, int index, const std::string& key)
 {
-    wearer.get<MatHandler>()->wearSkin(folder, index, gameState().getEquippedSkinIndex(key));
+    wearer.get<MatHandler>()->wearSkin(folder, index, profile().getEquippedSkinIndex(key));
 }
 
 }  // namespace
@@ -46,18 +41,18 @@ void PlayerSpawnManager::spawnThePlayer()
 {
     replaceUnknownEquipment();
 
-    const std::string bikeKey = gameState().getEquippedCarKey();
+    const std::string bikeKey = profile().getEquippedCarKey();
     SceneObject& bike = instantiate(resources.templateAt("Players/" + bikeKey));
     logInfo("Player:{} Is anything avaliable:{}", bikeKey, bike.name);
-    applySkin(bike, "BikesTex", gameState().getEquippedCarIndex(), bikeKey);
+    applySkin(bike, "BikesTex", profile().getEquippedCarIndex(), bikeKey);
     bike.setPosition(startPoint());
     player = bike.get<KestoPlayerScript>();
     chaseCamera->target = player->motorbikeController;
 
-    const int riderIndex = gameState().getEquippedPlayerIndex();
+    const int riderIndex = profile().getEquippedPlayerIndex();
     player->rider = player->riders.at(riderIndex);
     player->rider->show();
-    applySkin(*player->rider, "PlayersTex", riderIndex, gameState().getEquippedPlayerKey());
+    applySkin(*player->rider, "PlayersTex", riderIndex, profile().getEquippedPlayerKey());
 
     fillNitro();
 }
@@ -70,10 +65,9 @@ void PlayerSpawnManager::setCameraInititalPosition()
 void PlayerSpawnManager::fillNitro()
 {
     float& reserve = player->motorbikeController->nitro;
-    const int taken =
-        std::min(gameState().getCurrentNitro(), static_cast<int>(MotorbikeController::fullNitro - reserve));
+    const int taken = std::min(profile().getCurrentNitro(), static_cast<int>(MotorbikeController::fullNitro - reserve));
     reserve += static_cast<float>(taken);
-    gameState().addToNitro(-taken);
+    profile().addToNitro(-taken);
 }
 
 void PlayerSpawnManager::refundNitro()
@@ -83,7 +77,7 @@ void PlayerSpawnManager::refundNitro()
 
     const int left = static_cast<int>(std::exchange(player->motorbikeController->nitro, 0.0f));
     if (left > 0)
-        gameState().addToNitro(left);
+        profile().addToNitro(left);
 }
 
 }  // namespace pellion

@@ -18,8 +18,7 @@ void PlayerShashky::EnableConfetti()
 {
     PellionGameManager::instance->gameplayUI.confettiParticles->show();
     riderAnimator->setInt(GlobalStringsContainer::JOYANIMATIONINTEGER, effectsRandom().range(1, 4));
-    if (const auto sound = SoundManager::Instance())
-        sound->playSfx(Sfx::boom);
+    playEffect(Sfx::boom);
 }
 
 void PlayerShashky::onEnable()

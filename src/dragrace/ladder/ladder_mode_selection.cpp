@@ -16,11 +16,6 @@ constexpr int lastUnscrolledRung = 4;
 constexpr float scrollDelay = 1;  // seconds
 constexpr float scrollTime = 0.5f;
 
-GlobalGameDataAsset& progress()
-{
-    return GlobalGameManager::Instance()->globalGameData;
-}
-
 }  // namespace
 
 void EnvSettings::fields(Fields& field)
@@ -32,7 +27,7 @@ void EnvSettings::fields(Fields& field)
 void useOpponentsMood()
 {
     const auto level = std::make_shared<LevelDetails>();
-    level->modeType = progress().dragRaceData.dragRaceMode;
+    level->modeType = globalProgress().dragRaceData.dragRaceMode;
     GlobalGameManager::Instance()->levelDetails = level;
 }
 
@@ -51,7 +46,7 @@ void LadderModeUIButton::unlock()
 
 void LadderModeSelection::onEnable()
 {
-    beatedOpponents = progress().dragRaceData.totalBeatedOppoents;
+    beatedOpponents = globalProgress().dragRaceData.totalBeatedOppoents;
     if (initialized)
         RefreshUI();
 }
@@ -75,7 +70,7 @@ void LadderModeSelection::InitializeLadderMode()
 
 void LadderModeSelection::RefreshUI()
 {
-    beatedOpponents = progress().dragRaceData.totalBeatedOppoents;
+    beatedOpponents = globalProgress().dragRaceData.totalBeatedOppoents;
     unlockButtons();
     UpdateScroll();
     LadderModeButtonClicked(beatedOpponents);
@@ -112,9 +107,9 @@ void LadderModeSelection::SelectRider(int index)
         highlight->restart();
 
     const EnvSettings& venue = envAndTimeOfDayList.at(index);
-    progress().selectedOpponentBikeIndex = index;
-    progress().SetOpponentDetails(riderDetails.at(index), venue.modeType, venue.selectedEnv);
-    progress().dragRaceData.selectedOpponentIndex = index;
+    globalProgress().selectedOpponentBikeIndex = index;
+    globalProgress().SetOpponentDetails(riderDetails.at(index), venue.modeType, venue.selectedEnv);
+    globalProgress().dragRaceData.selectedOpponentIndex = index;
     riderSelected.raise(index);
 }
 

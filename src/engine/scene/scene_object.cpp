@@ -244,4 +244,12 @@ bool SceneObject::visit(Search search, const std::function<bool(SceneObject&)>& 
     });
 }
 
+void setAllActive(const std::vector<Ref<SceneObject>>& objects, bool active)
+{
+    for (const auto& object : objects) {
+        if (object)
+            object->setActive(active);
+    }
+}
+
 }  // namespace pellion

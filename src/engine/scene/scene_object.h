@@ -228,4 +228,7 @@ private:
     bool doomed_ = false;
 };
 
+/// Shows or hides those of the objects that are set.
+void setAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
+
 }  // namespace pellion

@@ -18,11 +18,6 @@ const std::vector<float> flashPatterns[] = {
 };
 constexpr int flashDraws = 12;  // those beyond the patterns are drivers who do not bother
 
-const GlobalGameDataAsset& settings()
-{
-    return GlobalGameManager::Instance()->globalGameData;
-}
-
 }  // namespace
 
 void TrafficMover::onCreate()
@@ -37,7 +32,8 @@ void TrafficMover::onCreate()
         setAllActive(lamps, false);
 
     lightGround = car.descendant("light_ground");
-    isLightGroundActive = settings().graphicsQuality == GraphicsQuality::HIGH && currentMood() != ModeType::EVENING;
+    isLightGroundActive =
+        globalProgress().graphicsQuality == GraphicsQuality::HIGH && currentMood() != ModeType::EVENING;
     if (isLightGroundActive) {
         MeshRenderer& pool = *lightGround->get<MeshRenderer>();
         lightMat = pool.materials.at(0) = pool.materials.at(0)->copy();
@@ -53,7 +49,7 @@ void TrafficMover::setLightsForActivation()
     setAllActive(tailLights_, isLit && !isOnOppositeLane);
     setAllActive(stopLights_, false);
     setAllActive({leftSignal_, rightSignal_}, false);
-    if (settings().graphicsQuality == GraphicsQuality::HIGH && settings().isRaining)
+    if (globalProgress().graphicsQuality == GraphicsQuality::HIGH && globalProgress().isRaining)
         setAllActive(lightsForHighGfx, true);
 }
 

@@ -7,14 +7,6 @@
 
 namespace pellion {
 
-void setAllActive(const std::vector<Ref<SceneObject>>& objects, bool active)
-{
-    for (const auto& object : objects) {
-        if (object)
-            object->setActive(active);
-    }
-}
-
 void GameplayUI::EnableHealthAnimation() const
 {
     if (healthAnimator)

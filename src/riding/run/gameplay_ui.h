@@ -130,7 +130,4 @@ struct GameplayUI {
     void EnableDragRace() const;
 };
 
-/// Shows or hides those of the objects that are set.
-void setAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
-
 }  // namespace pellion

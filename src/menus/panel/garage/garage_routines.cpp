@@ -20,11 +20,6 @@ constexpr int noticeTime = 2;       // seconds
 
 }  // namespace
 
-GameStateController& profile()
-{
-    return GlobalGameManager::Instance()->gameStateController;
-}
-
 CarModelController& equippedBike()
 {
     CarFactory& bikes = GlobalGameManager::Instance()->carFactory;
@@ -47,12 +42,6 @@ std::string bikeThumbnail(int bikeIndex, int skinIndex)
 std::string riderThumbnail(int riderIndex, int skinIndex)
 {
     return fmt::format("PlayersTex/Thumbnail/{}/{}", riderIndex, skinIndex);
-}
-
-void setAllActive(const std::vector<Ref<SceneObject>>& objects, bool active)
-{
-    for (const auto& object : objects)
-        object->setActive(active);
 }
 
 void showTag(SceneObject& tag, const std::string& words)

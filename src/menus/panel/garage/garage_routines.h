@@ -9,14 +9,11 @@ namespace ui {
 class ScrollView;
 }
 
-class GameStateController;
 class Tween;
 struct CarModelController;
 struct PlayerModelController;
 
 namespace garage {
-
-GameStateController& profile();
 
 // A saved key that the catalogue does not know counts as its first entry.
 CarModelController& equippedBike();
@@ -24,8 +21,6 @@ PlayerModelController& equippedRider();
 
 std::string bikeThumbnail(int bikeIndex, int skinIndex);
 std::string riderThumbnail(int riderIndex, int skinIndex);
-
-void setAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
 
 /// Shows a tag, with these words as its first text.
 void showTag(SceneObject& tag, const std::string& words);

@@ -2,6 +2,7 @@
 
 #include "core/catalogues/car_factory.h"
 #include "core/catalogues/player_factory.h"
+#include "core/global_game_manager.h"
 #include "core/profile/game_state_controller.h"
 #include "menus/panel/garage/garage_panel_handler.h"
 #include "menus/panel/garage/garage_routines.h"
@@ -54,8 +55,7 @@ void GarageTabs::settle()
     garagePanel->setBikeStuffAccordingToBikeSelected();
 
     if (shown_ == SkinPanelHandler::bikeSkins)
-        skinPanel->carButtonClicked(
-            garage::profile().getEquippedSkinIndex(garagePanel->currentBikeModel->carModel.carKey));
+        skinPanel->carButtonClicked(profile().getEquippedSkinIndex(garagePanel->currentBikeModel->carModel.carKey));
 }
 
 bool GarageTabs::showsSkins() const
@@ -76,7 +76,7 @@ void GarageTabs::nextPressed()
 {
     // A bike from a Lucky Chance is on the stage but not equipped yet.
     if (const CarModelController& bike = *garagePanel->currentBikeModel; bike.getIfBought())
-        garage::profile().setEquippedCar(bike.carModel.carKey);
+        profile().setEquippedCar(bike.carModel.carKey);
 
     if (showsSkins())
         skinPanel->nextButtonPressed();
