@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/launch/launch_scenes.h"
+#include "content/managers/sound_manager_setup.h"
 #include "content/menu/menu_scene.h"
-#include "content/sound_manager_setup.h"
 #include "support/services_test.h"
 
 namespace pellion {

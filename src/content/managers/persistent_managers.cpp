@@ -1,8 +1,8 @@
 #include "content/managers/persistent_managers.h"
 
 #include "content/managers/data_managers.h"
+#include "content/managers/sound_manager_setup.h"
 #include "content/rewards/gift_popup.h"
-#include "content/sound_manager_setup.h"
 #include "content/theme/theme.h"
 #include "core/messages/text_styles.h"
 #include "devtools/time_debugger.h"

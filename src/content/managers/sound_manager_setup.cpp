@@ -1,4 +1,4 @@
-#include "content/sound_manager_setup.h"
+#include "content/managers/sound_manager_setup.h"
 
 #include "bike/sound/sound_manager.h"
 #include "engine/audio/audio.h"
