@@ -185,7 +185,7 @@ Routine KestoGamePlayUIManager::watchNitroVideo()
 void KestoGamePlayUIManager::NoNosAdsPressed()
 {
     nitroPanel->hide();
-    Time::setScale(1);
+    resumeUnlessPaused();
 }
 
 }  // namespace pellion

@@ -41,7 +41,7 @@ Routine KestoGameManager::showFlagMessageWithDelay()
     co_await seconds(5);
     freeze();
     brief("EdgeMessageCenterFlag", "TUTORIAL", "A Flag has spawned, go capture it.", [this] {
-        Time::setScale(1);
+        resume();
         KestoFlagManager::instance->spawnFlag(false);
         playerScript().arrow->object().show();
     });

@@ -11,14 +11,18 @@ void key(Playtest& playtest, Arguments& arguments)
 {
     enum { Down, Up, Press };
     const int action = arguments.oneOf({"down", "up", "press"});
-    const std::string name = arguments.word();
-    if (!input::isKeyName(name.c_str()))
-        throw CommandFailure("unknown key " + name);
+    std::vector<std::string> names;
+    do {
+        names.push_back(arguments.word());
+        if (!input::isKeyName(names.back().c_str()))
+            throw CommandFailure("unknown key " + names.back());
+    } while (!arguments.isEmpty());
 
     for (const bool down : {true, false}) {
         if (action == (down ? Up : Down))
             continue;
-        input::inject(input::KeyEvent{name, down});
+        for (const std::string& name : names)
+            input::inject(input::KeyEvent{name, down});
         playtest.step();
     }
 }
@@ -62,7 +66,7 @@ const Command commands[] = {
     {"release WIDGET", "Lifts that finger",
      [](Playtest& playtest, Arguments& arguments) { releaseWidget(playtest, arguments.word()); }},
     {"swipe X Y X Y", "Drags a finger; places are shares of the screen from its bottom left", swipeAcross},
-    {"key down|up|press KEY", "By its SDL name", key},
+    {"key down|up|press KEY...", "By their SDL names, in one frame", key},
     {"tilt X", "From -1 (left) to 1", tilt},
     {"wait SECONDS", "Unscaled game seconds, as everywhere here",
      [](Playtest& playtest, Arguments& arguments) { playtest.wait(arguments.number()); }},
