@@ -48,13 +48,6 @@ void fitRoadToShots(RaceScene& scene)
     MV_RoadPooling& road = *scene.ride.manager.roadPooling;
     road.reference = scene.root.addChild("roadTail");
     road.reference->add<TravelWithCamera>().lead = -150;
-
-    // Two riders and the crowds take the triangles that a ride spends on the far distance.
-    CarControllerPlayer::DragRacePlayerSpawnedEvent.add(road, [&road] {
-        constexpr float scenerySight = 470;  // metres
-        for (const auto& patch : road.roads)
-            patch->descendant("scenery").get<MeshRenderer>()->drawDistance = scenerySight;
-    });
 }
 
 VirtualCamera& addShot(SceneObject& parent, std::string name, Vec3 position, float fieldOfView)

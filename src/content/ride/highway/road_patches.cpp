@@ -8,9 +8,22 @@
 namespace pellion {
 namespace {
 
+/// Beyond these distances, in metres to a patch's middle, a part covers a few hazy pixels and is not worth drawing.
+void limitSight(SceneObject& model)
+{
+    constexpr std::pair<const char*, float> sights[] = {
+        {"scenery", 450}, {"nightPatch", 300}, {"lightPoles", 350}, {"dayPatch", 200}};
+    for (const auto& [name, metres] : sights) {
+        const auto part = model.findDescendant(name);
+        if (const auto renderer = part ? part->get<MeshRenderer>() : nullptr)
+            renderer->drawDistance = metres;
+    }
+}
+
 void buildPatch(SceneObject& root, const std::string& resource)
 {
     SceneObject& model = addModel(root, resource);
+    limitSight(model);
     auto& road = root.add<Road>();
     road.roadMesh = model.descendant("roadMesh").get<MeshRenderer>();
     road.roadMeshes = {road.roadMesh};

@@ -103,7 +103,9 @@ void buildCar(SceneObject& root, const CarKind& kind)
 {
     SceneObject& model = addModel(root, std::string("traffic/") + kind.model);
     paintAtRandom(model);
-    model.descendant("Shadow").add<CarShadowObject>();
+    SceneObject& shadow = model.descendant("Shadow");
+    shadow.add<CarShadowObject>();
+    shadow.get<MeshRenderer>()->drawDistance = wheelsDrawnWithin;
 
     const Bounds body = model.descendant("body").get<MeshRenderer>()->mesh->bounds();
     const Vec3 size(body.size().x * widthWithoutMirrors, body.max.y, body.size().z);
