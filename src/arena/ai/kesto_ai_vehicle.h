@@ -30,9 +30,9 @@ public:
     std::string aiName = "AI";  // unused
     /// The last is never drawn.
     std::vector<std::string> names = {
-        "Alex",  "James",  "Baby_Pink2", "Violator76", "epicInian", "watermonkey", "Aaron",   "Bhasha",  "xxx",
-        "uf",    "hippo",  "JasonX",     "Freddy",     "MJ",        "Kaya",        "Aang",    "Ryu",     "King",
-        "Paul",  "Python", "Simba",      "Lee",        "Rao",       "dunle",       "shaaper", "snaiper", "x2x"};
+        "Alex", "James",  "Baby_Pink2", "Violator76", "epicInian", "watermonkey", "Aaron",   "Bhasha",  "xxx",
+        "uf",   "hippo",  "JasonX",     "Freddy",     "MJ",        "Kaya",        "Aang",    "Ryu",     "King",
+        "Paul", "Python", "Simba",      "Lee",        "Rao",       "dunle",       "shaaper", "snaiper", "x2x"};
 
     // Found when the rider is created.
     Ref<NavigationAgent> navigationAgent;

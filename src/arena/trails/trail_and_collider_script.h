@@ -16,7 +16,7 @@ public:
     float colliderWaitTime = 0;  // seconds from taking a sample to laying its block; 0 is one frame
     float colliderLifeTime = 0;  // unused: a block has its own timer
     std::string layerMask = arena_layers::player;
-    bool shoulDraw = true;         // unused
+    bool shoulDraw = true;          // unused
     Ref<KestoAiVehicle> aiVehicle;  // the owner; empty on the player's bike
 
     bool drawTrail = false;  // the bike is fast enough
