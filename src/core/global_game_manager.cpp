@@ -212,14 +212,19 @@ void GlobalGameManager::NavigateToEnvironmentSelection()
     OnNavigateToEnvironmentSelection.raise();
 }
 
+GlobalGameManager& game()
+{
+    return *GlobalGameManager::Instance();
+}
+
 GameStateController& profile()
 {
-    return GlobalGameManager::Instance()->gameStateController;
+    return game().gameStateController;
 }
 
 GlobalGameDataAsset& globalProgress()
 {
-    return GlobalGameManager::Instance()->globalGameData;
+    return game().globalGameData;
 }
 
 }  // namespace pellion

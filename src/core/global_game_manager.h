@@ -139,6 +139,9 @@ private:
     bool storesLoaded_ = false;
 };
 
+/// The hub of the game's data; throws before it is made and once the game quits.
+GlobalGameManager& game();
+
 /// The player's coins, experience and belongings.
 GameStateController& profile();
 

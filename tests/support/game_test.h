@@ -17,7 +17,7 @@ class GameTest : protected WithSaveFolder, public WorldTest {
 protected:
     GameTest() { launch(); }
 
-    static GlobalGameManager& manager() { return *GlobalGameManager::Instance(); }
+    static GlobalGameManager& manager() { return game(); }
     static GameStateController& gameState() { return manager().gameStateController; }
     static GlobalGameDataAsset& progress() { return manager().globalGameData; }
 

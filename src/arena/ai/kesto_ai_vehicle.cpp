@@ -85,7 +85,7 @@ void KestoAiVehicle::onDisable()
 
 void KestoAiVehicle::onStart()
 {
-    if (GlobalGameManager::Instance()->isTutorialLevel)
+    if (game().isTutorialLevel)
         navigationAgent->speed /= 2;
 
     currentPath = drawRiderPath();

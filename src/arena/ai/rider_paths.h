@@ -8,7 +8,7 @@ namespace pellion {
 /// A path for an AI rider: the last one in the tutorial, and otherwise any.
 inline Ref<WaypointPath> drawRiderPath()
 {
-    const bool atRandom = !GlobalGameManager::Instance()->isTutorialLevel;
+    const bool atRandom = !game().isTutorialLevel;
     return WaypointManager::getPath(std::to_string(WaypointManager::pathCount() - 1), atRandom);
 }
 

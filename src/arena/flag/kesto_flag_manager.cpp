@@ -15,7 +15,7 @@ namespace pellion {
 
 void KestoFlagManager::spawnFlag(bool randomPos)
 {
-    const bool isTutorial = GlobalGameManager::Instance()->isTutorialLevel;
+    const bool isTutorial = game().isTutorialLevel;
     const auto path = WaypointManager::getPath(toText(WaypointManager::pathCount() - 1), !isTutorial);
     SpawningPoint = path->waypoints.at(randomPos ? path->randomIndex() : 0);
 

@@ -65,7 +65,7 @@ void KestoGamePlayUIManager::showReadings()
     livesText->text = toText(bike().livesRemaining);
 
     const bool isLow = bike().motorbikeController->nitro < lowNitro;
-    nitroOfferButton->setActive(isLow && GlobalGameManager::Instance()->gameStateController.getCurrentNitro() > 0);
+    nitroOfferButton->setActive(isLow && profile().getCurrentNitro() > 0);
 }
 
 // The pause
@@ -139,7 +139,7 @@ void KestoGamePlayUIManager::showGetLivesPanel()
 void KestoGamePlayUIManager::getLivesOkPressed()
 {
     YalAnalyticsManager::reportGeneralEvent("QV_RW_Get_Lives");
-    GlobalGameManager::Instance()->gameStateController.addToCurrentLives(reviveLives);
+    profile().addToCurrentLives(reviveLives);
     bike().livesRemaining += reviveLives;
     answerReviveOffer();
 }

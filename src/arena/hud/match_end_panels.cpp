@@ -161,7 +161,7 @@ void KestoGamePlayUIManager::leaveEndPanel(SceneObject& panel, std::string scene
 {
     Time::setScale(1);
     panel.hide();
-    GlobalGameManager::Instance()->uiOpenGaragePanelAutoMatically = true;
+    game().uiOpenGaragePanelAutoMatically = true;
     scenes().load(scene);
 }
 

@@ -13,12 +13,12 @@ namespace {
 
 std::string currentLevel()
 {
-    return toText(GlobalGameManager::Instance()->gameStateController.getCurrentXPLevel());
+    return toText(profile().getCurrentXPLevel());
 }
 
 float levelProgress()
 {
-    GameStateController& state = GlobalGameManager::Instance()->gameStateController;
+    GameStateController& state = profile();
     return static_cast<float>(state.currentXplevelProgress()) / static_cast<float>(state.getXPLevelMax());
 }
 

@@ -18,7 +18,7 @@ Vec3 startPoint()
 
 void replaceUnknownEquipment()
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     if (const std::string key = profile().getEquippedCarKey(); !manager.carFactory.getCarModelControllerForKey(key)) {
         logWarning("The equipped bike \"{}\" is unknown; using the first", key);
         profile().setEquippedCar(manager.carFactory.getCarModelByIndex(0)->carModel.carKey);

@@ -25,7 +25,7 @@ constexpr int levelsPerSection = 3;  // as analytics counts them
 
 bool isTutorial()
 {
-    return GlobalGameManager::Instance()->isTutorialLevel;
+    return game().isTutorialLevel;
 }
 
 LevelModelController& selectedLevel()
@@ -205,7 +205,7 @@ void KestoGameManager::decide(bool isWon)
 void KestoGameManager::recordWin() const
 {
     levelModelController->winThisLevel();
-    LevelFactory& levels = GlobalGameManager::Instance()->levelFactory;
+    LevelFactory& levels = game().levelFactory;
     if (LevelModelController* next = levels.getLevelControllerByKey(levelModelController->getLevelToUnlock()))
         next->unlockThisLevel();
 }
@@ -224,7 +224,7 @@ void KestoGameManager::UpdateScoresAndXP()
     scores.calculateScores();
     if (std::exchange(isPaid_, true))
         return;
-    GameStateController& state = GlobalGameManager::Instance()->gameStateController;
+    GameStateController& state = profile();
     state.addToCoins(scores.endGameScore.totalScore);
     state.addToCurrentXP(scores.endGameXP.totalScore);
 }
@@ -232,7 +232,7 @@ void KestoGameManager::UpdateScoresAndXP()
 void KestoGameManager::UpdateXpLevel()
 {
     XpScore = levelModelController->getXpReward();
-    GlobalGameManager::Instance()->gameStateController.addToCurrentXP(XpScore);
+    profile().addToCurrentXP(XpScore);
     KestoGamePlayUIManager::instance->showLevelEndBanterPanel(true);
 }
 

@@ -123,7 +123,7 @@ void KestoGameManager::completeTutorial()
     KestoGamePlayUIManager::instance->skipTutorialButton->hide();
     brief("EdgeMessageCenter", "TUTORIAL COMPLETED", "Good Job !\n The Tutorial is completed you may now begin!",
           [this] {
-              GlobalGameManager::Instance()->tutorialCompleted();
+              game().tutorialCompleted();
               flagCaptured = 0;
               playerScore = 0;
               startLevel();

@@ -46,7 +46,7 @@ void KestoPlayerScript::onCreate()
     rb = object().get<RigidBody>();
     motorbikeController = object().get<MotorbikeController>();
 
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     const GameStateController& state = manager.gameStateController;
     livesRemaining = manager.carFactory.getCarModelControllerForKey(state.getEquippedCarKey())->carModel.lives;
     initialNitro = static_cast<float>(state.getCurrentNitro()) + MotorbikeController::fullNitro;
@@ -124,8 +124,7 @@ void KestoPlayerScript::onTriggerEnter(Collider& other)
 
 void KestoPlayerScript::onCollision(const Contact& contact)
 {
-    if (!isDeadly(contact.other.object()) || !canDie() || isInvulnerable ||
-        GlobalGameManager::Instance()->isTutorialLevel)
+    if (!isDeadly(contact.other.object()) || !canDie() || isInvulnerable || game().isTutorialLevel)
         return;
 
     DebugUtility::DebugLog("Here in the on Collision");
@@ -168,7 +167,7 @@ Routine KestoPlayerScript::doSomeDeathAnimation()
     }
 
     --livesRemaining;
-    GlobalGameManager::Instance()->gameStateController.addToCurrentLives(-1);
+    profile().addToCurrentLives(-1);
     YalMessagingSystem::instance->showPanel("EdgeMessageTopRed", {}, {},
                                             fmt::format("Player Died. {} Lives Remaining", livesRemaining), 2);
     respawn();

@@ -9,9 +9,9 @@ namespace pellion {
 
 void PlayerMatScript::onStart()
 {
-    auto& profile = GlobalGameManager::Instance()->gameStateController;
-    const int bike = profile.getEquippedCarIndex();
-    const int skin = profile.getEquippedSkinIndex(profile.getEquippedCarKey());
+    GameStateController& state = profile();
+    const int bike = state.getEquippedCarIndex();
+    const int skin = state.getEquippedSkinIndex(state.getEquippedCarKey());
     const TexturePtr picture = Texture::find(fmt::format("BikesTex/Textures/{}/{}", bike, skin));
 
     Material& material = *object().get<MatHandler>()->MyMaterials;

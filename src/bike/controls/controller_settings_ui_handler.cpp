@@ -12,7 +12,7 @@ namespace {
 
 ControllerSettings& stored()
 {
-    return GlobalGameManager::Instance()->globalGameData.controllerSettings;
+    return globalProgress().controllerSettings;
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ void ControllerSettingsUIHandler::changeInvertControls(bool inverted)
 
 void ControllerSettingsUIHandler::reset()
 {
-    GlobalGameManager::Instance()->ResetControls();
+    game().ResetControls();
     showRecord();
     EnablePreview(ControlsPreviewType::DEFAULTBUTTONS);
     ThrottleChangedEvent.raise(stored().throttle);

@@ -21,7 +21,7 @@ void Layout::AnchorsData::take(ui::Rect& button) const
 
 void Layout::onCreate()
 {
-    controllerSettings_ = &GlobalGameManager::Instance()->globalGameData.controllerSettings;
+    controllerSettings_ = &globalProgress().controllerSettings;
     raceButtonPosition_ = AnchorsData::of(*RaceButtonTransform);
     brakeButtonPosition_ = AnchorsData::of(*BrakeButtonTransform);
     leftButtonPosition_ = AnchorsData::of(*leftButtonTransform);

@@ -41,7 +41,7 @@ void ChangeMaterialToGlow::onCreate()
 {
     for (std::size_t slot = 0; slot < materialIndex.size(); ++slot)
         defaultMaterials.push_back(meshRenderer->materials.at(slot));
-    glow_ = GlobalGameManager::Instance()->stageData.glowMaterial;
+    glow_ = game().stageData.glowMaterial;
 }
 
 void ChangeMaterialToGlow::onEnable()

@@ -16,7 +16,7 @@ void SpawnParticlesWhenPlayerEnters::onTriggerEnter(Collider& other)
     if (!isPlayer(other) || particleToSpawnType == TriggerParticleType::NONE)
         return;
     setArmed(false);
-    const StageDataAsset& stage = GlobalGameManager::Instance()->stageData;
+    const StageDataAsset& stage = game().stageData;
     instantiate(stage.GetTriggerParticle(static_cast<int>(particleToSpawnType)),
                 PellionGameManager::instance->GetParticlesPosition() + spawnOffset, fromEuler(Vec3(0)));
 }

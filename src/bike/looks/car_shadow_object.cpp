@@ -7,7 +7,7 @@ namespace pellion {
 
 void CarShadowObject::InitializeShadow()
 {
-    if (GlobalGameManager::Instance()->globalGameData.shadowsToUse == ShadowsToUse::PLANAR)
+    if (globalProgress().shadowsToUse == ShadowsToUse::PLANAR)
         modeType = currentMood();
 
     if (modeType == ModeType::EVENING) {

@@ -6,7 +6,7 @@ namespace pellion {
 
 ModeType currentMood()
 {
-    return GlobalGameManager::Instance()->levelDetails->modeType;
+    return game().levelDetails->modeType;
 }
 
 }  // namespace pellion

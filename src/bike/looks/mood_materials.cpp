@@ -20,19 +20,19 @@ void ChangeRoadMaterialBasedOnMode::onStart()
 void UpdateCarShaderBasedOnMode::onStart()
 {
     const MaterialPtr& source = currentMood() == ModeType::SUNNY ? mobileDiffuse : unlitTextureMat;
-    for (const MaterialPtr& material : GlobalGameManager::Instance()->stageData.carMaterials)
+    for (const MaterialPtr& material : game().stageData.carMaterials)
         material->shader = source->shader;
 }
 
 void UpdateBikeMirrorsBasedOnMode::onStart()
 {
-    const auto& byMood = GlobalGameManager::Instance()->stageData.bikeMirrorSettings;
+    const auto& byMood = game().stageData.bikeMirrorSettings;
     UpdateShader(byMood.at(static_cast<std::size_t>(currentMood())));
 }
 
 void UpdateBikeMirrorsBasedOnMode::UpdateShader(const BikeMirrorSettings& settings)
 {
-    const MaterialPtr& mirror = GlobalGameManager::Instance()->stageData.bikeMirrorMat;
+    const MaterialPtr& mirror = game().stageData.bikeMirrorMat;
     if (!mirror)
         return;
     mirror->setColor(property::color, settings.mainColor);

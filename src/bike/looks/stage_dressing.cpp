@@ -17,7 +17,7 @@ void StageDressing::onStart()
     road.setColor(property::asphaltColor, dressing.asphalt);
     road.setColor(property::dustColor, dressing.dust);
     road.setNumber(property::wetness, dressing.wetness);
-    road.setNumber(property::twoWay, GlobalGameManager::Instance()->IsTwoWayMode() ? 1 : 0);
+    road.setNumber(property::twoWay, game().IsTwoWayMode() ? 1 : 0);
 
     instantiate(surroundings.at(static_cast<std::size_t>(manager.currentStageType)), object());
 }

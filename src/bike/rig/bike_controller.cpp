@@ -60,7 +60,7 @@ void BikeController::UpdateMeshHighSpeed(bool isPlayerAtHighSpeed)
 
 void BikeController::recolourFire()
 {
-    const auto& colours = GlobalGameManager::Instance()->globalGameData.ParticleColors;
+    const auto& colours = globalProgress().ParticleColors;
     if (colours.empty())
         return;
 
@@ -96,7 +96,7 @@ void BikeController::onStart()
 
 void BikeController::lightUpForMood()
 {
-    const bool isDark = GlobalGameManager::Instance()->levelDetails->modeType != ModeType::SUNNY;
+    const bool isDark = game().levelDetails->modeType != ModeType::SUNNY;
     if (isDark && hasSpotLight && spotLight) {
         const auto& settings = PellionGameManager::instance->GetSceneLightSettings();
         const auto light = spotLight->get<Light>();

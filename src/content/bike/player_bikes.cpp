@@ -123,7 +123,7 @@ void buildPlayerBike(SceneObject& root, const BikeLooks& looks, const Performanc
 
 MV_PlayerCars loadPlayerCars()
 {
-    const auto& garage = GlobalGameManager::Instance()->garageData.bikes;
+    const auto& garage = game().garageData.bikes;
     BikeTable table;
     readTable("MV_Assets/MV_PlayerCars.json", [&](Fields& field) {
         table.fields(field);

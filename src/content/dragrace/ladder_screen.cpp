@@ -21,7 +21,7 @@ constexpr Color sceneryTint = Color::hex(0x39426e);
 
 const DragRaceData& standing()
 {
-    return GlobalGameManager::Instance()->globalGameData.dragRaceData;
+    return globalProgress().dragRaceData;
 }
 
 void addHighlight(ui::Builder card)

@@ -292,7 +292,7 @@ void addRaceBikes(RaceScene& scene)
     auto& wardrobe = scene.root.add<ChangeOpponentMaterialsBasedOnRace>();
     wardrobe.matsToChange = lookOf(0);
 
-    for (const BikeModel& owned : GlobalGameManager::Instance()->garageData.bikes)
+    for (const BikeModel& owned : game().garageData.bikes)
         scene.loader.carSet.push_back(playerBike(scene.table, owned));
     for (int rung = 0; rung < std::ssize(scene.table.opponents); ++rung) {
         wardrobe.materialList.push_back(lookOf(rung));

@@ -37,7 +37,7 @@ constexpr Vec2 mainButtonPlace{-44, 44};
 
 int chosenRung()
 {
-    return GlobalGameManager::Instance()->globalGameData.selectedOpponentBikeIndex;
+    return globalProgress().selectedOpponentBikeIndex;
 }
 
 void addRatingZones(ui::Builder tachometer, SceneObject& needle)

@@ -34,7 +34,7 @@ bool isRaceInTheDark()
 
 void addDragRace(RideScene& ride)
 {
-    if (GlobalGameManager::Instance()->globalGameData.selectedGameMode != SelectedMainModeType::DRAGRACE)
+    if (globalProgress().selectedGameMode != SelectedMainModeType::DRAGRACE)
         return;
     const RaceTable table = RaceTable::load();
     SceneObject& root = ride.root.addChild("dragRacingObject", {0, 0, strip::startLine});

@@ -33,9 +33,8 @@ void addBikeSummary(ui::Builder screen)
     details.bikeSprite = plate.image("bikeSprite", "", {144, 90}).at(left, {0, 8});
     plate.caption("label", "Your ride").fontSize(16).at(topLeft, {148, -7});
     details.bikeText = plate.heading("bikeText", "").fontSize(32).size(164, 34).align(left).at(bottomLeft, {144, 5});
-    ui::whenShown(plate, [picture = details.bikeSprite] {
-        picture->sprite = bikeThumbnail(GlobalGameManager::Instance()->globalGameData.selectedBikeIndex);
-    });
+    ui::whenShown(
+        plate, [picture = details.bikeSprite] { picture->sprite = bikeThumbnail(globalProgress().selectedBikeIndex); });
 }
 
 /// Switches on the nearest usable toggle to the left or right of the one that is on.
@@ -75,7 +74,7 @@ ui::Builder addCard(ui::Builder cards, const char* name, const std::string& pict
 
 std::string unlockHint(CurrentStageype environment)
 {
-    const auto& rewards = GlobalGameManager::Instance()->GetCurrentEnvironmentRewards()->rewardsList;
+    const auto& rewards = game().GetCurrentEnvironmentRewards()->rewardsList;
     const auto reward = std::ranges::find_if(rewards, [environment](const PN_Reward& candidate) {
         return candidate.rewardType == RewardType::ENVIRONMENT && candidate.stageToUnlock == environment;
     });
@@ -87,8 +86,7 @@ ui::Builder addEnvironmentCard(ui::Builder screen, ui::Builder cards, const char
 {
     auto card = addCard(cards, name, lowerCase(nameOf(environment)), environmentTitle(environment), "", 276);
     ui::whenShown(card, [&note = card.part("note").get<ui::Text>(), environment] {
-        const LevelList& levels =
-            *GlobalGameManager::Instance()->levelData.GetLevelDetailsBasedOnGivenEnvironment(environment);
+        const LevelList& levels = *game().levelData.GetLevelDetailsBasedOnGivenEnvironment(environment);
         const auto won = std::ranges::count_if(levels, &LevelDetails::isLevelWon);
         note.text = fmt::format("{} of {} levels won", won, levels.size());
     });
@@ -150,7 +148,7 @@ void addChoiceArrows(ui::Builder screen, const std::function<void(int)>& step)
 void showSelectedScenery(ui::Builder screen)
 {
     ui::whenShown(screen.color(sceneryTint), [&backdrop = screen.get<ui::Image>()] {
-        backdrop.sprite = levelPicture(GlobalGameManager::Instance()->GetSelectedEnvironment(), ModeType::SUNNY);
+        backdrop.sprite = levelPicture(game().GetSelectedEnvironment(), ModeType::SUNNY);
     });
 }
 
@@ -172,7 +170,7 @@ void addModeScreen(HighwayMenu& menu)
     auto notice = screen.badge("timeTrialNotice", "YOU ARE IN TIME TRIAL: PICK A CARD TO LEAVE IT", palette::violet)
                       .at(top, {0, -94});
     ui::whenShown(screen, [notice] {
-        const SelectedMainModeType mode = GlobalGameManager::Instance()->globalGameData.selectedGameMode;
+        const SelectedMainModeType mode = globalProgress().selectedGameMode;
         notice.object().setActive(mode == SelectedMainModeType::TIMETRIAL);
     });
     for (const auto& toggle : {handler.careerModeButton, handler.endlessModeButton, handler.dragRacingModeButton})
@@ -220,9 +218,7 @@ void addWayScreen(HighwayMenu& menu)
         addCard(cards, "twoWayToggle", "two_way", "TWO WAY", "Oncoming traffic, more points");
     handler.twoWayToggle = twoWay;
     twoWay->onValueChanged.add(handler, [&handler](bool on) { handler.OnSelectMode(on ? 1 : 0); });
-    ui::whenShown(screen, [oneWay, twoWay] {
-        (GlobalGameManager::Instance()->globalGameData.selectedMode == 0 ? oneWay : twoWay)->setOn(true);
-    });
+    ui::whenShown(screen, [oneWay, twoWay] { (globalProgress().selectedMode == 0 ? oneWay : twoWay)->setOn(true); });
 }
 
 }  // namespace pellion

@@ -34,7 +34,7 @@ void buildBikeButton(SceneObject& root)
     lock.image("padlock", "ui/rewards/lock", {34, 34}).at(bottomRight, {-4, 6});
     item.bikeLockImage = lock;
     item.selectedImage = button.highlight("selectedImage");
-    for (const BikeModel& bike : GlobalGameManager::Instance()->garageData.bikes)
+    for (const BikeModel& bike : game().garageData.bikes)
         item.bikePictures.push_back(bikeThumbnail(bike.bikeID));
 }
 
@@ -97,7 +97,7 @@ void addLockedDetails(HighwayMenu& menu, ui::Builder screen, GarageUI& refs)
 
     // This listener comes before the garage's own, and so sees the coins as they were.
     buy.onClick(menu.manager, [shop = menu.refs.shopPanel] {
-        GlobalGameManager& manager = *GlobalGameManager::Instance();
+        GlobalGameManager& manager = game();
         if (manager.gameStateController.getCurrentCoins() < manager.GetCurrentBike().bikePrice)
             shop->show();
     });
@@ -140,7 +140,7 @@ void addBikeStrip(ui::Builder screen, GarageUI& refs)
 {
     auto strip = screen.row("bikesScrollContent", 14).at(bottomLeft, {theme::margin, theme::margin + 2});
     refs.bikesScrollContent = ui::slideIn(strip, {0, -44});
-    GlobalGameManager::Instance()->garageData.bikeItem = {"bikeButton", buildBikeButton};
+    game().garageData.bikeItem = {"bikeButton", buildBikeButton};
 
     auto owned = screen.heading("ownedBikesText", "").fontSize(28).align(left).at(bottomLeft, {theme::margin + 8, 126});
     owned.add<SetOwnedBikesText>();

@@ -133,9 +133,7 @@ void addWallet(HighwayMenu& menu)
 {
     auto wallet = menu.screens.row("wallet", 26).at(topRight, {-theme::margin - 4, -theme::margin - 4});
     ui::Text& level = wallet.chip("xpChip", "ui/rewards/xp", "").width(176).fontSize(24).get<ui::Text>();
-    const auto showLevel = [&level] {
-        level.text = "LEVEL " + toText(GlobalGameManager::Instance()->GetCurrentXPLevel());
-    };
+    const auto showLevel = [&level] { level.text = "LEVEL " + toText(game().GetCurrentXPLevel()); };
     ui::whenShown(wallet, showLevel);
     LevelSelectionUIHandler::OnNewLevelUnlockedEvent.add(level, showLevel);
     menu.refs.coinText = wallet.coinChip("coinText");

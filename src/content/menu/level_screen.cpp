@@ -21,8 +21,7 @@ constexpr float pictureHeight = 172;
 std::vector<ui::Sprite> levelPictures(CurrentStageype environment)
 {
     std::vector<ui::Sprite> pictures;
-    for (const auto& level :
-         *GlobalGameManager::Instance()->levelData.GetLevelDetailsBasedOnGivenEnvironment(environment))
+    for (const auto& level : *game().levelData.GetLevelDetailsBasedOnGivenEnvironment(environment))
         pictures.push_back(levelPicture(environment, level->modeType));
     return pictures;
 }
@@ -34,7 +33,7 @@ void addBriefing(ui::Builder card, int index)
     objective.color(palette::muted).get<ui::Text>().lineSpacing = 1.15f;
     auto twoWay = card.image("twoWay", "ui/rewards/two_way", {46, 46}).at(topLeft, {10, -10});
     ui::whenShown(card, [objective, twoWay, index] {
-        const LevelDetailsPtr level = GlobalGameManager::Instance()->levelData.GetLevelDetailsByID(index);
+        const LevelDetailsPtr level = game().levelData.GetLevelDetailsByID(index);
         objective.get<ui::Text>().text = level->objective;
         twoWay.object().setActive(level->wayType == WayType::TwoWay);
     });
@@ -92,7 +91,7 @@ void addScrollBar(ui::Builder screen, ui::ScrollView& view, LevelSelectionUIHand
 /// Selects the level beside the selected one, and scrolls it into view.
 void stepLevel(LevelSelectionUIHandler& handler, int step)
 {
-    const GlobalGameDataAsset& progress = GlobalGameManager::Instance()->globalGameData;
+    const GlobalGameDataAsset& progress = globalProgress();
     handler.OnSelectedLevel(clamp(progress.currentLevel + step, 0, progress.totalLevels - 1));
     handler.scrollTo(progress.currentLevel, 0.25f);
 }
@@ -107,10 +106,10 @@ void addLevelScreen(HighwayMenu& menu)
     menu.refs.levelNextButton = step.nextButton;
     showSelectedScenery(step.screen);
     ui::whenShown(step.screen, [&title = step.screen.part("title").get<ui::Text>()] {
-        title.text = environmentTitle(GlobalGameManager::Instance()->GetSelectedEnvironment()) + " LEVELS";
+        title.text = environmentTitle(game().GetSelectedEnvironment()) + " LEVELS";
     });
 
-    const int totalLevels = GlobalGameManager::Instance()->globalGameData.totalLevels;
+    const int totalLevels = globalProgress().totalLevels;
     auto& handler = step.screen.add<LevelSelectionUIHandler>();
     handler.playButton = step.nextButton;
     handler.yellowStarSprite = ui::Sprite("ui/rewards/star");

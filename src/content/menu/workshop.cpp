@@ -62,7 +62,7 @@ SceneObject& addRider(SceneObject& spot)
 
 void addBikes(HighwayMenu& menu, SceneObject& mount)
 {
-    const GarageDataAsset& garage = GlobalGameManager::Instance()->garageData;
+    const GarageDataAsset& garage = game().garageData;
     for (int i = 0; i < std::ssize(garage.bikes); ++i) {
         SceneObject& bike = addModel(mount, "bikes/bike" + toText(i));
         bike.descendant("cockpitArms").hide();

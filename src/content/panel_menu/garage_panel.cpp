@@ -80,7 +80,7 @@ Carousel addCarousel(ui::Builder parent, const std::string& name, const Names& i
 Names bikeNames()
 {
     Names names;
-    while (const auto* bike = GlobalGameManager::Instance()->carFactory.getCarModelByIndex(int(names.size())))
+    while (const auto* bike = game().carFactory.getCarModelByIndex(int(names.size())))
         names.push_back(bike->carModel.carName);
     return names;
 }
@@ -88,7 +88,7 @@ Names bikeNames()
 Names riderNames()
 {
     Names names;
-    while (const auto* rider = GlobalGameManager::Instance()->playerFactory.getPlayerModelByIndex(int(names.size())))
+    while (const auto* rider = game().playerFactory.getPlayerModelByIndex(int(names.size())))
         names.push_back(rider->playerModel.playerName);
     return names;
 }
@@ -97,7 +97,7 @@ Names riderNames()
 Names skinNames()
 {
     Names names;
-    if (const auto* bike = GlobalGameManager::Instance()->carFactory.getCarModelByIndex(0)) {
+    if (const auto* bike = game().carFactory.getCarModelByIndex(0)) {
         for (const SkinsModel& skin : bike->getAllSkins())
             names.push_back(skin.Name);
     }

@@ -60,14 +60,14 @@ void addBikes(MainMenuUIHandler& handler, SceneObject& turntable)
         })
         .autoPlay = DesignerTween::AutoPlay::Once;
 
-    const auto count = std::ssize(GlobalGameManager::Instance()->carFactory.allCarModelControllers);
+    const auto count = std::ssize(game().carFactory.allCarModelControllers);
     for (int i = 0; i < count; ++i)
         handler.allBikes.emplace_back(addExhibit(turntable.descendant("bikeMount"), "arena/bike" + toText(i)));
 }
 
 void addRiders(MainMenuUIHandler& handler, SceneObject& spot)
 {
-    const auto count = std::ssize(GlobalGameManager::Instance()->playerFactory.allPlayerModelControllers);
+    const auto count = std::ssize(game().playerFactory.allPlayerModelControllers);
     for (int i = 0; i < count; ++i) {
         const std::string model = "arena/rider" + toText(i);
         SceneObject& rider = addExhibit(spot, model);

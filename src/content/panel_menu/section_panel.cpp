@@ -130,7 +130,7 @@ void addLevelPopup(ui::Builder screen, SectionPanelHandler& panel)
     auto& popup = layer.add<SectionPopup>();
     panel.sectionPopup = popup;
     popup.sectionPanel = panel;
-    popup.levelScriptableData = &GlobalGameManager::Instance()->levelData;
+    popup.levelScriptableData = &game().levelData;
     popup.levelCellTemplate = {"levelCell", buildLevelCell};
 
     auto window = layer.panel("window").size(896, 470).offset({166, 14});
@@ -148,7 +148,7 @@ void addRivals(ui::Builder dialog, SectionPanelHandler& panel)
     player.heading("name", "YOU").color(palette::cyan).at(bottom, {0, -52});
     panel.PlayerImage = player;
     ui::whenShown(player, [&image = *panel.PlayerImage] {
-        GameStateController& state = GlobalGameManager::Instance()->gameStateController;
+        GameStateController& state = profile();
         image.sprite = ui::Sprite(fmt::format("PlayersTex/Thumbnail/{}/{}", state.getEquippedPlayerIndex(),
                                               state.getEquippedSkinIndex(state.getEquippedPlayerKey())));
     });

@@ -79,10 +79,9 @@ ui::Builder addNextBikeOffer(ui::Builder canvas)
     const auto buy = buttons.primaryButton("btnBuy", "").withPicture("ui/rewards/coin").key("Return");
     offer.bikeUI.btnBuy = buy;
 
-    const GlobalGameManager& game = *GlobalGameManager::Instance();
-    const int next = game.globalGameData.selectedBikeIndex + 1;
-    if (next < std::ssize(game.garageData.bikes)) {
-        const BikeModel& bike = game.garageData.bikes[next];
+    const int next = globalProgress().selectedBikeIndex + 1;
+    if (next < std::ssize(game().garageData.bikes)) {
+        const BikeModel& bike = game().garageData.bikes[next];
         picture.get<ui::Image>().sprite = bikeThumbnail(next);
         name.get<ui::Text>().text = bike.bikeName;
         buy.part("label").get<ui::Text>().text = toText(bike.bikePrice);

@@ -50,7 +50,7 @@ ui::Builder addBikeCard(ui::Builder parent, int day)
     card.rays("rays", 310).offset({0, 10});
     card.image("picture", "", {290, 200}).offset({0, 10}).get<ui::Image>().sprite = bikeThumbnail(index);
 
-    const auto bike = [index] { return GlobalGameManager::Instance()->garageData.bikes.at(index); };
+    const auto bike = [index] { return game().garageData.bikes.at(index); };
     card.heading("bikeName", bike().bikeName).color(palette::gold).at(bottom, {0, 38});
     const auto note = card.body("note", "").fontSize(20).at(bottom, {0, 12});
     ui::whenShown(note, [note, bike] { note.get<ui::Text>().text = bike().unlocked ? "In your garage" : "New bike"; });

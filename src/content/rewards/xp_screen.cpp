@@ -24,11 +24,6 @@ using namespace ui::anchor;
 
 constexpr int rewardPopupOrder = 30;
 
-GlobalGameManager& game()
-{
-    return *GlobalGameManager::Instance();
-}
-
 /// The screen is all interface, so its camera has nothing to draw.
 SceneObject& addBlankCamera(SceneObject& parent)
 {
@@ -45,7 +40,7 @@ void addCoinBalance(ui::Builder screen)
 {
     const auto chip = screen.coinChip("xpCoinText").at(topRight, {-theme::margin - 4, -theme::margin - 4});
     ui::Text& coins = chip.get<ui::Text>();
-    const auto showCoins = [&coins] { coins.text = toText(game().gameStateController.getCurrentCoins()); };
+    const auto showCoins = [&coins] { coins.text = toText(profile().getCurrentCoins()); };
     ui::whenShown(chip, showCoins);
     GameStateController::OnCoinsChanged.add(coins, showCoins);
 }

@@ -21,7 +21,7 @@ bool canBeDone(const MissionToComplete& mission)
     using enum MissionObjectiveType;
     const bool needsCareer = mission.requiresSpecificVehicle || mission.missionObjectiveType == FINISHLINE ||
                              mission.missionObjectiveType == POLICEBADGE;
-    const SelectedMainModeType mode = GlobalGameManager::Instance()->globalGameData.selectedGameMode;
+    const SelectedMainModeType mode = globalProgress().selectedGameMode;
     return !needsCareer || mode == SelectedMainModeType::CAREER;
 }
 

@@ -61,8 +61,7 @@ void addScorePopUps(RideScene& scene)
 
 void addCheckpointNotice(RideScene& scene)
 {
-    const bool isTimed =
-        GlobalGameManager::Instance()->globalGameData.selectedGameMode == SelectedMainModeType::TIMETRIAL;
+    const bool isTimed = globalProgress().selectedGameMode == SelectedMainModeType::TIMETRIAL;
     const auto notice = scene.hud.title("notificationText", isTimed ? "CHECKPOINT +30 SEC" : "CHECKPOINT");
     notice.fontSize(48).color(palette::cyan).offset({0, -215}).hidden();
     makeFleeting(notice, 1.2f);

@@ -22,7 +22,7 @@ constexpr float contentWidth = 580;
 
 SelectedMainModeType selectedMode()
 {
-    return GlobalGameManager::Instance()->globalGameData.selectedGameMode;
+    return globalProgress().selectedGameMode;
 }
 
 bool hasMissions()

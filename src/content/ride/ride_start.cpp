@@ -42,8 +42,7 @@ void showDigit(CountDownText& digit, const char* words)
 
 void addRidingHints(RideScene& scene)
 {
-    const bool throttleIsHeld =
-        GlobalGameManager::Instance()->globalGameData.controllerSettings.throttle == THROTTLE::AUTO;
+    const bool throttleIsHeld = globalProgress().controllerSettings.throttle == THROTTLE::AUTO;
     const char* throttleWords = throttleIsHeld
                                     ? "The throttle opens by itself.\nSteer through the traffic, and brake in time!"
                                     : "Hold the throttle to speed up.\nSteer through the traffic, and brake in time!";

@@ -46,7 +46,7 @@ void CarModelController::buyThisCar()
 {
     if (!carModel.isCarBought) {
         carModel.isCarBought = true;
-        GlobalGameManager::Instance()->gameStateController.buyThisCar(carModel.carKey);
+        profile().buyThisCar(carModel.carKey);
     }
 }
 
@@ -54,7 +54,7 @@ void CarModelController::AvailableThisCar()
 {
     if (!carModel.isCarAvailable) {
         carModel.isCarAvailable = true;
-        GlobalGameManager::Instance()->gameStateController.AvailableThisCar(carModel.carKey);
+        profile().AvailableThisCar(carModel.carKey);
     }
 }
 
@@ -114,7 +114,7 @@ void CarFactory::AvailableThisCar(const std::string& carKey)
 
 std::string CarFactory::isThereACarThatCanBeBought()
 {
-    const int coins = GlobalGameManager::Instance()->gameStateController.getCurrentCoins();
+    const int coins = profile().getCurrentCoins();
     const CarModelController* found = firstInRegistry(
         allCarModelControllers, [coins](const auto& bike) { return !bike.getIfBought() && bike.getPrice() <= coins; });
     return found ? found->carModel.carName : "";
@@ -122,7 +122,7 @@ std::string CarFactory::isThereACarThatCanBeBought()
 
 CarModelController* CarFactory::IsThereUnlockAvailableForXpLevel()
 {
-    const int xp = GlobalGameManager::Instance()->gameStateController.getCurrentXP();
+    const int xp = profile().getCurrentXP();
     return firstInRegistry(allCarModelControllers,
                            [xp](const auto& bike) { return !bike.getIfAvailable() && bike.getXpLevel() <= xp; });
 }

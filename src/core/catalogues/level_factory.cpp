@@ -49,14 +49,14 @@ LevelRewards LevelModelController::GetLevelRewards() const
 void LevelModelController::unlockThisLevel()
 {
     model.isUnlocked = true;
-    GlobalGameManager::Instance()->gameStateController.unlockThisLevel(model.levelKey);
+    profile().unlockThisLevel(model.levelKey);
 }
 
 void LevelModelController::winThisLevel()
 {
     model.isUnlocked = true;
     model.isWon = true;
-    GlobalGameManager::Instance()->gameStateController.setIsLevelWon(model.levelKey);
+    profile().setIsLevelWon(model.levelKey);
 }
 
 void LevelFactory::addLevelModelController(const std::string& key, LevelModelController controller)
@@ -110,7 +110,7 @@ void LevelFactory::setLevelIsWon(const std::string& lvlKey)
 
 std::string LevelFactory::isThereALevelThatCanBeBought()
 {
-    const int coins = GlobalGameManager::Instance()->gameStateController.getCurrentCoins();
+    const int coins = profile().getCurrentCoins();
     const LevelModelController* found = firstInRegistry(allLevelModelControllers, [coins](const auto& level) {
         return !level.getIfUnlocked() && level.getLevelCost() <= coins;
     });

@@ -23,7 +23,7 @@ void PlayerModelController::buyThisPlayer()
 {
     if (!playerModel.isPlayerBought) {
         playerModel.isPlayerBought = true;
-        GlobalGameManager::Instance()->gameStateController.buyThisPlayer(playerModel.playerKey);
+        profile().buyThisPlayer(playerModel.playerKey);
     }
 }
 

@@ -14,7 +14,7 @@ const Vec3 mapCentre{950, 550, 0};
 
 std::vector<LevelModelController*> levelsOf(const std::string& sectionKey)
 {
-    return GlobalGameManager::Instance()->levelFactory.getAllLevelsForSection(sectionKey);
+    return game().levelFactory.getAllLevelsForSection(sectionKey);
 }
 
 std::string firstUnlockedLevelKey(const std::string& sectionKey, bool won)
@@ -99,7 +99,7 @@ SectionModelController* SectionFactory::getLevelControllerByKey(const std::strin
 
 bool SectionFactory::isUnlocked(const std::string& sectioNumber)
 {
-    return GlobalGameManager::Instance()->levelFactory.isLevelUnlocked(sectioNumber + "_0");
+    return game().levelFactory.isLevelUnlocked(sectioNumber + "_0");
 }
 
 bool SectionFactory::isWon(const std::string& sectionKey)

@@ -29,13 +29,13 @@ float ClampAngle(float angle, float min, float max)
 
 bool IsCurrentLevelNotMaximum()
 {
-    const GlobalGameDataAsset& progress = GlobalGameManager::Instance()->globalGameData;
+    const GlobalGameDataAsset& progress = globalProgress();
     return progress.currentLevel < progress.totalLevels;
 }
 
 bool IsMaximumLevelReached()
 {
-    const GlobalGameDataAsset& progress = GlobalGameManager::Instance()->globalGameData;
+    const GlobalGameDataAsset& progress = globalProgress();
     return progress.currentLevel >= progress.totalLevels - 1;
 }
 

@@ -15,7 +15,7 @@ void DataDeletionScript::ClearData()
         PersistentFolder::current().remove(fileName);
     }
 
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     manager.ClearData();
     manager.isTutorialLevel = true;
     GlobalDataHandler::resetToSeed();

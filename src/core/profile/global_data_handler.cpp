@@ -40,7 +40,7 @@ const PropertyDictionary& tableOf(const PropertyDictionary& staticData, std::str
 /// Marks what is bought, available, unlocked and won in the catalogues, as the game-state table has it.
 void copyFlagsToCatalogues()
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     GameStateModel& state = manager.gameStateController.stateModel;
     for (auto& [key, bike] : manager.carFactory.allCarModelControllers) {
         bike.carModel.isCarAvailable = state.availableItemKeys().contains(key);
@@ -70,7 +70,7 @@ Routine GlobalDataHandler::initGlobalDataHandler()
         co_await copyGameStateFileToPersistentData();
     }
     co_await parseGameStateData();
-    GlobalGameManager::Instance()->gameStateController.assignStateModel(std::move(gameStateTable));
+    profile().assignStateModel(std::move(gameStateTable));
     loadingBarValue = 0.75f;
 
     if (!isReady) {
@@ -135,7 +135,7 @@ Routine GlobalDataHandler::parseCarModels(const PropertyDictionary& table)
     for (const PropertyValue& entry : table.at("allCars").array()) {
         CarModelController bike;
         bike.carModel.initWithDic(entry.dictionary());
-        GlobalGameManager::Instance()->carFactory.addCarModelController(bike.carModel.carKey, bike);
+        game().carFactory.addCarModelController(bike.carModel.carKey, bike);
     }
     copyFlagsToCatalogues();
     co_await nextFrame();
@@ -147,7 +147,7 @@ Routine GlobalDataHandler::parseLevelModels(const PropertyDictionary& table)
         for (const PropertyEntry& entry : section.value.dictionary().entries()) {
             LevelModelController level;
             level.model.initWithDic(section.key, entry.key, entry.value.dictionary());
-            GlobalGameManager::Instance()->levelFactory.addLevelModelController(level.getKey(), level);
+            game().levelFactory.addLevelModelController(level.getKey(), level);
         }
     }
     copyFlagsToCatalogues();
@@ -159,7 +159,7 @@ Routine GlobalDataHandler::parseSectionModel(const PropertyDictionary& table)
     for (const PropertyEntry& entry : table.entries()) {
         SectionModelController section;
         section.model.initWithDic(entry.value.dictionary(), entry.key);
-        GlobalGameManager::Instance()->sectionFactory.addLevelModelController(entry.key, section);
+        game().sectionFactory.addLevelModelController(entry.key, section);
     }
     co_await nextFrame();
 }
@@ -169,7 +169,7 @@ Routine GlobalDataHandler::parsePlayerModels(const PropertyDictionary& table)
     for (const PropertyValue& entry : table.at("allplayers").array()) {
         PlayerModelController rider;
         rider.playerModel.initWithDic(entry.dictionary());
-        GlobalGameManager::Instance()->playerFactory.addPlayerModelController(rider.playerModel.playerKey, rider);
+        game().playerFactory.addPlayerModelController(rider.playerModel.playerKey, rider);
     }
     copyFlagsToCatalogues();
     co_await nextFrame();
@@ -177,7 +177,7 @@ Routine GlobalDataHandler::parsePlayerModels(const PropertyDictionary& table)
 
 Routine GlobalDataHandler::parseXpModels(const PropertyDictionary& table)
 {
-    GlobalGameManager::Instance()->gameStateController.AssignXpModel(table);
+    profile().AssignXpModel(table);
     co_await nextFrame();
 }
 
@@ -189,7 +189,7 @@ bool GlobalDataHandler::saveGameState(const PropertyDictionary& stateTable)
 void GlobalDataHandler::resetToSeed()
 {
     PropertyDictionary seed = parseGameStateTable(readDataFile(gameStateFileName));
-    GlobalGameManager::Instance()->gameStateController.assignStateModel(std::move(seed));
+    profile().assignStateModel(std::move(seed));
     copyFlagsToCatalogues();
 }
 

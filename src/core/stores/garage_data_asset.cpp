@@ -21,13 +21,13 @@ bool isOnSale(const BikeModel& bike)
 
 bool isAffordable(const BikeModel& bike)
 {
-    return isOnSale(bike) && bike.bikePrice <= GlobalGameManager::Instance()->gameStateController.getCurrentCoins();
+    return isOnSale(bike) && bike.bikePrice <= profile().getCurrentCoins();
 }
 
 void unlockAndSelect(BikeModel& bike)
 {
     bike.unlocked = true;
-    GlobalGameManager::Instance()->globalGameData.selectedBikeIndex = bike.bikeID;
+    globalProgress().selectedBikeIndex = bike.bikeID;
 }
 
 void bikesField(Fields& field, std::vector<BikeModel>& bikes)

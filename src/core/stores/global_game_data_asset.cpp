@@ -13,12 +13,12 @@ constexpr int unbounded = std::numeric_limits<int>::max();
 
 int bikesInGarage()
 {
-    return static_cast<int>(GlobalGameManager::Instance()->garageData.bikes.size());
+    return static_cast<int>(game().garageData.bikes.size());
 }
 
 bool everyEnvironmentHas(int levelCount)
 {
-    return std::ranges::all_of(GlobalGameManager::Instance()->levelData.levelsBasedOnEnvironmentList,
+    return std::ranges::all_of(game().levelData.levelsBasedOnEnvironmentList,
                                [&](const auto& entry) { return std::ssize(entry.levels) >= levelCount; });
 }
 

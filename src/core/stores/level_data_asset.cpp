@@ -92,7 +92,7 @@ void LevelDataAsset::ClearData()
 
 LevelList* LevelDataAsset::GetLevelDetailsBasedOnSelectedEnvironment()
 {
-    return GetLevelDetailsBasedOnGivenEnvironment(GlobalGameManager::Instance()->GetSelectedEnvironment());
+    return GetLevelDetailsBasedOnGivenEnvironment(game().GetSelectedEnvironment());
 }
 
 LevelList* LevelDataAsset::GetLevelDetailsBasedOnGivenEnvironment(CurrentStageype stage)

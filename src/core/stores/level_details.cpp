@@ -21,7 +21,7 @@ auto* firstWith(Missions& missions, MissionObjectiveType objective)
 
 bool LevelDetails::IsPickupMission() const
 {
-    return GlobalGameManager::Instance()->globalGameData.selectedGameMode == SelectedMainModeType::CAREER &&
+    return globalProgress().selectedGameMode == SelectedMainModeType::CAREER &&
            firstWith(totalMissions, MissionObjectiveType::POLICEBADGE) != nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace pellion {
 
 void RaceLoader::onCreate()
 {
-    const GlobalGameDataAsset& choices = GlobalGameManager::Instance()->globalGameData;
+    const GlobalGameDataAsset& choices = globalProgress();
     Load(choices.selectedBikeIndex);
     LoadOpponent(choices.selectedOpponentBikeIndex);
 }

@@ -14,7 +14,7 @@ void ChangeOpponentMaterialsBasedOnRace::onStart()
 {
     if (materialList.empty())
         return;
-    const int rung = GlobalGameManager::Instance()->globalGameData.selectedOpponentBikeIndex;
+    const int rung = globalProgress().selectedOpponentBikeIndex;
     matsToChange.UpdateMaterials(materialList.at(rung % std::ssize(materialList)));
 }
 

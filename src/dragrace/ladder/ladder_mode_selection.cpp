@@ -28,7 +28,7 @@ void useOpponentsMood()
 {
     const auto level = std::make_shared<LevelDetails>();
     level->modeType = globalProgress().dragRaceData.dragRaceMode;
-    GlobalGameManager::Instance()->levelDetails = level;
+    game().levelDetails = level;
 }
 
 void LadderModeUIButton::SetRiderDetails(const RiderDetails& details, ui::Sprite riderImageSprite)

@@ -31,7 +31,7 @@ void pay(int coins)
 {
     const auto run = PellionGameManager::instance;
     if (!run || !run->TestingEnabled())
-        GlobalGameManager::Instance()->gameStateController.addToCoins(coins);
+        profile().addToCoins(coins);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void DRScoreDisplay::closeUnlockPanel()
 {
     if (unlockPanel)
         unlockPanel->hide();
-    if (!GlobalGameManager::Instance()->IsRaceNumberEven())
+    if (!game().IsRaceNumberEven())
         return;
     if (const auto adverts = AdsPlugin::Instance())
         adverts->InterstitalClosedEvent.remove(interstitialListener_);
@@ -140,7 +140,7 @@ void DRScoreDisplay::ButtonClicked(DRScoreDisplayBtn button)
     case DRScoreDisplayBtn::HOME: scenes().load(GlobalStringsContainer::MAINMENU); break;
     case DRScoreDisplayBtn::RESTART: scenes().load(scenes().activeName()); break;
     case DRScoreDisplayBtn::NEXT:
-        GlobalGameManager::Instance()->globalGameData.loadLadderModeByDefault = true;
+        globalProgress().loadLadderModeByDefault = true;
         scenes().load(GlobalStringsContainer::MAINMENU);
         break;
     case DRScoreDisplayBtn::DOUBLECOINS: askForVideo(); break;

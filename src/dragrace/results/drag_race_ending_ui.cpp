@@ -79,8 +79,7 @@ void DragRaceEndingUI::UpdateOpponentFinishEvents()
         return;
     opponentWon = !playerWon;
 
-    const RiderDetails rider =
-        GlobalGameManager::Instance()->globalGameData.GetOpponentDetails().value_or(RiderDetails());
+    const RiderDetails rider = globalProgress().GetOpponentDetails().value_or(RiderDetails());
     opponentStats.UpdateFinishSpeed(m_opponentController->GetCurrentSpeed());
     opponentStats.SetTotalTimeToFinish(DragRaceController::instance->GetTime());
     opponentStats.SetPlayerName(rider.name);
@@ -92,7 +91,7 @@ Routine DragRaceEndingUI::PlayerFinishedRoutine()
 {
     playerStats.UpdateFinishSpeed(m_playerController->GetCurrentSpeed());
     playerStats.SetTotalTimeToFinish(timer);
-    playerStats.SetBikeName(GlobalGameManager::Instance()->GetCurrentBike().bikeName);
+    playerStats.SetBikeName(game().GetCurrentBike().bikeName);
     playerUI->SetUI(playerStats, playerWon ? winSprite : loseSprite);
     co_await seconds(playerStatsWaitTime);
 

@@ -17,7 +17,7 @@ void paint(Material& material, Color color)
 
 void BikeGarageObject::onEnable()
 {
-    for (const MaterialPtr& neon : GlobalGameManager::Instance()->stageData.neonMaterials)
+    for (const MaterialPtr& neon : game().stageData.neonMaterials)
         paint(*neon, bikeBodyMaterial->color());
 }
 

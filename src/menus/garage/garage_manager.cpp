@@ -23,7 +23,7 @@ void refill(ui::Image& bar, int percent, float duration)
 
 void GarageManager::InitGarage()
 {
-    garageData = &GlobalGameManager::Instance()->garageData;
+    garageData = &game().garageData;
     bikeDataModels = &garageData->bikes;
     totalBikes = static_cast<int>(bikeDataModels->size());
 
@@ -42,7 +42,7 @@ void GarageManager::InitGarage()
 
 void GarageManager::UpdateBikeStatus()
 {
-    const GlobalGameDataAsset& progress = GlobalGameManager::Instance()->globalGameData;
+    const GlobalGameDataAsset& progress = globalProgress();
     if (progress.showUnlockedBike)
         revealUnlockedBike();
     else
@@ -51,7 +51,7 @@ void GarageManager::UpdateBikeStatus()
 
 void GarageManager::revealUnlockedBike()
 {
-    GlobalGameDataAsset& progress = GlobalGameManager::Instance()->globalGameData;
+    GlobalGameDataAsset& progress = globalProgress();
     revealing_ = true;
     garageUI.setNextUsable(false);
     cancelCalls("MakeNextButtonInteractable");
@@ -66,14 +66,14 @@ void GarageManager::revealUnlockedBike()
 void GarageManager::MakeNextButtonInteractable()
 {
     revealing_ = false;
-    garageUI.setNextUsable(GlobalGameManager::Instance()->garageData.bikes.at(currentBikeIndex).unlocked);
+    garageUI.setNextUsable(game().garageData.bikes.at(currentBikeIndex).unlocked);
 }
 
 void GarageManager::BikeButtonClicked(int buttonIndex)
 {
     playEffect(Sfx::buttonClick);
     currentBikeIndex = buttonIndex;
-    GlobalGameManager::Instance()->globalGameData.selectedBikeIndex = buttonIndex;
+    globalProgress().selectedBikeIndex = buttonIndex;
     if (!bikeDataModels)
         return;
 
@@ -112,7 +112,7 @@ void GarageManager::ButtonClicked(std::string_view buttonName)
 
 void GarageManager::buyShownBike()
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     BikeModel& bike = bikeDataModels->at(currentBikeIndex);
     if (bike.unlocked || manager.gameStateController.getCurrentCoins() < bike.bikePrice)
         return;

@@ -15,7 +15,7 @@ std::string outOf(int value, int most)
 
 void GarageUI::SetUI(const BikeModel& bikeModel)
 {
-    const GlobalGameManager& manager = *GlobalGameManager::Instance();
+    const GlobalGameManager& manager = game();
     leftButton->usable = bikeModel.bikeID != 0;
     rightButton->usable = bikeModel.bikeID + 1 != std::ssize(manager.garageData.bikes);
 

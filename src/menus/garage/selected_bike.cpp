@@ -8,7 +8,7 @@ namespace {
 
 int selectedBikeIndex()
 {
-    return GlobalGameManager::Instance()->globalGameData.selectedBikeIndex;
+    return globalProgress().selectedBikeIndex;
 }
 
 }  // namespace

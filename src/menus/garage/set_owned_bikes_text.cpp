@@ -15,7 +15,7 @@ void SetOwnedBikesText::onEnable()
 
 void SetOwnedBikesText::UpdateText()
 {
-    const GarageDataAsset& garage = GlobalGameManager::Instance()->garageData;
+    const GarageDataAsset& garage = game().garageData;
     totalBikes = static_cast<int>(garage.bikes.size());
     unlockedBikes = garage.GetTotalUnlockedBikes();
     m_Text->text = fmt::format("YOU OWN \n{}/{} BIKES", unlockedBikes, totalBikes);

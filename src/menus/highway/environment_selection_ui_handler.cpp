@@ -33,7 +33,7 @@ void EnvironmentSelectionUIHandler::onEnable()
     openIfUnlocked(SNOWMODEPREF, *winterlandToggle, *winterlandModeLock,
                    "WINTERLAND MODE IN NOW UNLOCKED! TO HAVE A THIRILLING RIDE YOU MUST PLAY IT!");
 
-    const CurrentStageype selected = GlobalGameManager::Instance()->GetSelectedEnvironment();
+    const CurrentStageype selected = game().GetSelectedEnvironment();
     for (const auto& [toggle, stage] : choices()) {
         if (stage == selected)
             toggle->setOn(true);
@@ -58,7 +58,7 @@ void EnvironmentSelectionUIHandler::openIfUnlocked(const std::string& preference
 
 void EnvironmentSelectionUIHandler::SelectEnvironment(CurrentStageype selectedStage)
 {
-    GlobalGameManager::Instance()->globalGameData.selectedEnvironment = selectedStage;
+    globalProgress().selectedEnvironment = selectedStage;
 }
 
 }  // namespace pellion

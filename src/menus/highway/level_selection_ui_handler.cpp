@@ -23,7 +23,7 @@ void LevelSelectionUIHandler::onStart()
 void LevelSelectionUIHandler::onEnable()
 {
     whileEnabled(TornelAdsHelperClass::rewardedCompleteEvent, [this] { UnlockNextLevel(); });
-    OnSelectedLevel(GlobalGameManager::Instance()->GetTotalUnlockedLevelOfCurrentEnvironment() - 1);
+    OnSelectedLevel(game().GetTotalUnlockedLevelOfCurrentEnvironment() - 1);
     UpdateStars();
 
     // The row may have been left scrolled, in another environment.
@@ -40,7 +40,7 @@ void LevelSelectionUIHandler::onDisable()
 
 void LevelSelectionUIHandler::OnSelectedLevel(int i)
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     manager.levelDetails = manager.levelData.GetLevelDetailsByID(i);
     manager.globalGameData.currentLevel = i;
     ResetAllSelected();
@@ -52,7 +52,7 @@ void LevelSelectionUIHandler::OnSelectedLevel(int i)
 
 void LevelSelectionUIHandler::UnlockNextLevel()
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     const int lastLevel = manager.globalGameData.totalLevels - 1;
     const int lastUnlocked = manager.GetTotalUnlockedLevelOfCurrentEnvironment() - 1;
     const int won = std::min(levelDetails->levelID, lastUnlocked);
@@ -84,7 +84,7 @@ const std::vector<ui::Sprite>& LevelSelectionUIHandler::picturesOf(CurrentStagey
 
 void LevelSelectionUIHandler::SetAllLocked()
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     levelDetails = manager.levelData.GetLevelDetailsByID(manager.globalGameData.currentLevel);
     totalLevelsUnlocked = manager.GetTotalUnlockedLevelOfCurrentEnvironment();
 
@@ -100,7 +100,7 @@ void LevelSelectionUIHandler::SetAllLocked()
 
 void LevelSelectionUIHandler::SetAllUnlockedUI()
 {
-    const int totalLevels = GlobalGameManager::Instance()->globalGameData.totalLevels;
+    const int totalLevels = globalProgress().totalLevels;
     for (int i = 0; i < std::ssize(levelButtons); ++i) {
         if (i < totalLevelsUnlocked)
             levelButtons[i]->SetText("UNLOCKED");
@@ -112,7 +112,7 @@ void LevelSelectionUIHandler::SetAllUnlockedUI()
 
 void LevelSelectionUIHandler::UpdateStars()
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     for (int i = 0; i < manager.globalGameData.totalLevels; ++i) {
         const bool won = manager.levelData.isLevelWon(manager.GetSelectedEnvironment(), i);
         levelButtons.at(i)->SetStarsSprite(won ? yellowStarSprite : silverStarSprite);

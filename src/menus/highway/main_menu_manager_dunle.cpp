@@ -73,7 +73,7 @@ void MainMenuManagerDunle::onStart()
 
 void MainMenuManagerDunle::InitMainMenu()
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     RefreshHUD();
     if (TornelAdsHelperClass::Instance())
         TornelAdsHelperClass::ShowSmartBanner();
@@ -124,7 +124,7 @@ void MainMenuManagerDunle::wireButtons()
 
 void MainMenuManagerDunle::openFirstScreen()
 {
-    GlobalGameDataAsset& progress = GlobalGameManager::Instance()->globalGameData;
+    GlobalGameDataAsset& progress = globalProgress();
     if (hasRideResult()) {
         if (mainMenuUI.dailyRewardCanvas)
             mainMenuUI.dailyRewardCanvas->hide();
@@ -155,7 +155,7 @@ void MainMenuManagerDunle::openFirstScreen()
 void MainMenuManagerDunle::ButtonClicked(std::string_view buttonName)
 {
     using enum SelectedMainModeType;
-    const SelectedMainModeType mode = GlobalGameManager::Instance()->globalGameData.selectedGameMode;
+    const SelectedMainModeType mode = globalProgress().selectedGameMode;
     const MainMenuUI& screens = mainMenuUI;
 
     if (buttonName == "Garage") {
@@ -206,7 +206,7 @@ void MainMenuManagerDunle::openGarage()
 {
     stopAllRoutines();
     start(MoveCameraRoutine(mainMenuUI.garageCameraTarget->position(), mainMenuUI.garageCameraTarget->rotation()));
-    GlobalGameManager::Instance()->isLevelCompleted = false;
+    game().isLevelCompleted = false;
     changeScreen(mainMenuUI.mainMenu, mainMenuUI.garageManager);
     mainMenuUI.garageObject->show();  // a ride's results have hidden it
     mainMenuUI.garageObject->setEuler(garageViewAngles);
@@ -214,7 +214,7 @@ void MainMenuManagerDunle::openGarage()
 
 void MainMenuManagerDunle::openXpScreen()
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     mainMenuUI.levelSelection->hide();
     if (!manager.globalGameData.CanUpdateXpAfterLevelComplete)
         manager.isLevelCompleted = false;
@@ -241,7 +241,7 @@ void MainMenuManagerDunle::showDailyRewards()
 void MainMenuManagerDunle::RefreshHUD()
 {
     if (scenes().activeName() == GlobalStringsContainer::MAINMENU)
-        mainMenuUI.coinText->text = toText(GlobalGameManager::Instance()->gameStateController.getCurrentCoins());
+        mainMenuUI.coinText->text = toText(profile().getCurrentCoins());
 }
 
 void MainMenuManagerDunle::RefreshGarage()

@@ -22,12 +22,12 @@ void MainModeSelectionUIHandler::onStart()
 
 void MainModeSelectionUIHandler::ButtonClicked(SelectedMainModeType modeType)
 {
-    GlobalGameManager::Instance()->globalGameData.selectedGameMode = modeType;
+    globalProgress().selectedGameMode = modeType;
 }
 
 void MainModeSelectionUIHandler::InitModeSelection()
 {
-    const SelectedMainModeType selected = GlobalGameManager::Instance()->globalGameData.selectedGameMode;
+    const SelectedMainModeType selected = globalProgress().selectedGameMode;
     for (const auto& [toggle, mode] : choices())
         toggle->setOn(mode == selected);
 }

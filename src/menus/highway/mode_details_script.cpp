@@ -6,7 +6,7 @@ namespace pellion {
 
 void ModeDetailsScript::onEnable()
 {
-    bikeText->text = GlobalGameManager::Instance()->GetCurrentBike().bikeName;
+    bikeText->text = game().GetCurrentBike().bikeName;
 }
 
 }  // namespace pellion

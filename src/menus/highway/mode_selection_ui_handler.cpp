@@ -8,12 +8,12 @@ namespace pellion {
 
 void ModeSelectionUIHandler::onEnable()
 {
-    OnSelectMode(GlobalGameManager::Instance()->globalGameData.selectedMode);
+    OnSelectMode(globalProgress().selectedMode);
 }
 
 void ModeSelectionUIHandler::OnSelectMode(int i)
 {
-    GlobalGameManager::Instance()->globalGameData.selectedMode = i;
+    globalProgress().selectedMode = i;
     preferences().setInt(GlobalStringsContainer::SELECTEDWAYTYPEPREF, i);
 }
 

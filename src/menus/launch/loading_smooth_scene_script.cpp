@@ -26,7 +26,7 @@ void applyChosenWay(GlobalGameManager& manager)
 
 void LoadingSmoothSceneScript::onStart()
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     applyChosenWay(manager);
     preferences().setInt(GlobalStringsContainer::SELECTEDWAYTYPEPREF, manager.globalGameData.selectedMode);
 

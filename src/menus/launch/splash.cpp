@@ -9,7 +9,7 @@ Routine Splash::loadGame()
 {
     Time::setScale(1);
     timepassStrings->text = "LOADING..";
-    co_await GlobalGameManager::Instance()->loadAllGameData();
+    co_await game().loadAllGameData();
     co_await seconds(1);
     TapToStart->usable = true;
     timepassStrings->text = "TAP TO START";

@@ -19,7 +19,7 @@ Routine SplashDunle::loadGame()
         DebugUtility::DebugLog("The game data is already loaded");
     } else {
         DebugUtility::DebugLog("Loading the game data");
-        co_await GlobalGameManager::Instance()->loadAllGameData();
+        co_await game().loadAllGameData();
         dataLoaded = true;
     }
 

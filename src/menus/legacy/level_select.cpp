@@ -25,7 +25,7 @@ bool LevelSelect::isOwned(int stage)
 void LevelSelect::SelectStage(int stage)
 {
     if (!isOwned(stage)) {
-        GlobalGameManager& manager = *GlobalGameManager::Instance();
+        GlobalGameManager& manager = game();
         const int price = stages.at(stage).price;
         if (manager.gameStateController.getCurrentCoins() < price) {
             if (MainMenuManagerDunle::instance)

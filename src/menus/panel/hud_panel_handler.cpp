@@ -32,7 +32,7 @@ void setShown(Ref<SceneObject> widget, bool isShown)
 
 void HudPanelHandler::refreshView()
 {
-    GameStateController& state = GlobalGameManager::Instance()->gameStateController;
+    GameStateController& state = profile();
     write(coinText, state.getCurrentCoins());
     write(coinExtraText, state.getCurrentCoins());
     write(livesText, state.getCurrentLives());
@@ -94,7 +94,7 @@ void HudPanelHandler::offer(Reward reward)
 
 void HudPanelHandler::AddReward()
 {
-    GameStateController& state = GlobalGameManager::Instance()->gameStateController;
+    GameStateController& state = profile();
     switch (std::exchange(currentShowing, none)) {
     case coins: state.addToCoins(200); break;
     case nitro: state.addToNitro(50); break;

@@ -98,7 +98,7 @@ void MainMenuUIHandler::openPanel(PanelType panelType)
     }
 
     turnOffAllPanelsAndTurnOn(panelType);
-    GlobalGameManager::Instance()->analyticsScreenFlowReporting.emplace_back(panelNames.at(index));
+    game().analyticsScreenFlowReporting.emplace_back(panelNames.at(index));
 }
 
 void MainMenuUIHandler::turnOffAllPanelsAndTurnOn(PanelType panelType)
@@ -147,16 +147,15 @@ void MainMenuUIHandler::loadGamePlay()
 
 void MainMenuUIHandler::showEquippedItems()
 {
-    GlobalGameManager& game = *GlobalGameManager::Instance();
-    GameStateController& state = game.gameStateController;
+    GameStateController& state = profile();
 
     // A key that the catalogues do not know stands for their first entry, as it does in a match.
-    const auto* bike = game.carFactory.getCarModelControllerForKey(state.getEquippedCarKey());
+    const auto* bike = game().carFactory.getCarModelControllerForKey(state.getEquippedCarKey());
     const int bikeIndex = bike ? bike->getCarIndex() : 0;
     setBikeActive(bikeIndex);
     SetBikeMat(bikeIndex, state.getEquippedSkinIndex(state.getEquippedCarKey()));
 
-    const auto* rider = game.playerFactory.getPlayerModelControllerForKey(state.getEquippedPlayerKey());
+    const auto* rider = game().playerFactory.getPlayerModelControllerForKey(state.getEquippedPlayerKey());
     const int riderIndex = rider ? rider->getPlayerIndex() : 0;
     setAppropriateRiderEnabled(riderIndex);
     SetPlayerMat(riderIndex, state.getEquippedSkinIndex(state.getEquippedPlayerKey()));
@@ -207,12 +206,12 @@ void MainMenuUIHandler::stopCarButtonAnimation()
 
 void MainMenuUIHandler::TestLevelXp()
 {
-    GlobalGameManager::Instance()->gameStateController.addToCurrentXP(testAmount);
+    profile().addToCurrentXP(testAmount);
 }
 
 void MainMenuUIHandler::TestCoins()
 {
-    GlobalGameManager::Instance()->gameStateController.addToCoins(testAmount);
+    profile().addToCoins(testAmount);
 }
 
 }  // namespace pellion

@@ -32,7 +32,7 @@ void ShopPanelHandler::FreeCoinsOnClickingRewardedVideo()
 {
     if (!requireRewardedVideo())
         return;
-    GlobalGameManager::Instance()->gameStateController.addToCoins(freeCoins);
+    profile().addToCoins(freeCoins);
     YalMessagingSystem::instance->showPanel("Panel_Ok_Cross", {}, "CONGRATULATIONS",
                                             "YOU HAVE SUCCESSFULLY EARNED " + toText(freeCoins) + " $", -1);
 }

@@ -14,7 +14,7 @@ bool SettingsToggle::isStoredOn(SettingsToggleType type)
 void SettingsToggle::setHighQuality(bool high)
 {
     setQuality(high ? Quality::High : Quality::Low);
-    GlobalGameManager::Instance()->globalGameData.graphicsQuality = high ? GraphicsQuality::HIGH : GraphicsQuality::LOW;
+    globalProgress().graphicsQuality = high ? GraphicsQuality::HIGH : GraphicsQuality::LOW;
 }
 
 /// Each menu has a graphics toggle, so the preference may have changed while this one was hidden.
@@ -32,7 +32,7 @@ void SettingsToggle::onStart()
     prefsName = nameOf(toggleData.settingsToggleType);
     if (toggleData.toggleImage)
         defaultSprite = toggleData.toggleImage->sprite;
-    toggleOnSprite = GlobalGameManager::Instance()->stageData.toggleOnSprite;
+    toggleOnSprite = game().stageData.toggleOnSprite;
     if (toggleData.onText)
         toggleData.onText->text = toggleData.onTextString;
     if (toggleData.offText)

@@ -11,7 +11,7 @@ constexpr char claimedTotalKey[] = "MY_REWARD_KEY";
 
 void grantBike(int index)
 {
-    GlobalGameManager& manager = *GlobalGameManager::Instance();
+    GlobalGameManager& manager = game();
     const BikeModel& bike = manager.garageData.bikes.at(index);
     if (bike.unlocked)
         return;
@@ -34,7 +34,7 @@ void ClaimDailyRewardScript::OnClaimPrizeDailyRewards(int day)
     preferences().save();
 
     if (reward.unit == coinsUnit)
-        GlobalGameManager::Instance()->gameStateController.addToCoins(reward.amount);
+        profile().addToCoins(reward.amount);
     else if (reward.unit == bikeUnit)
         grantBike(bikeOfDay(day));
 }

@@ -68,7 +68,7 @@ void DoubleCoinsScript::DoubleCoins()
     rewardClaimedText->show();
     totalCoinsText->text = doubleCoinsText->text;
     // The highway menu's coin label follows every change of the balance.
-    GlobalGameManager::Instance()->gameStateController.addToCoins(coinsOnLevelComplete);
+    profile().addToCoins(coinsOnLevelComplete);
 }
 
 }  // namespace pellion

@@ -55,7 +55,7 @@ void GlobalGiftManager::closeButtonPressed()
 
 void GlobalGiftManager::giveAppropriateReward() const
 {
-    GameStateController& state = GlobalGameManager::Instance()->gameStateController;
+    GameStateController& state = profile();
     if (currentGiftIndex == 0)
         state.addToCurrentLives(2);
     else if (currentGiftIndex == 1)

@@ -24,14 +24,13 @@ bool asksFor(const MissionToComplete& mission, VEHICLETYPE kind)
 
 void MakeTrafficCarProminentScript::onStart()
 {
-    const GlobalGameManager& game = *GlobalGameManager::Instance();
-    if (game.globalGameData.selectedGameMode != SelectedMainModeType::CAREER)
+    if (globalProgress().selectedGameMode != SelectedMainModeType::CAREER)
         return;
 
-    for (const MissionToComplete& mission : game.levelDetails->totalMissions) {
+    for (const MissionToComplete& mission : game().levelDetails->totalMissions) {
         if (!asksFor(mission, vehicleType))
             continue;
-        missionToComplete = {game.levelDetails, &mission};
+        missionToComplete = {game().levelDetails, &mission};
         requiredType = vehicleType;
         markIfWanted();
     }
@@ -64,7 +63,7 @@ void MakeTrafficCarProminentScript::attachMarks()
         if (recipe)
             marks_.push_back(instantiate(recipe, object(), [&](SceneObject& made) { made.setPosition(position); }));
     };
-    const StageDataAsset& stage = GlobalGameManager::Instance()->stageData;
+    const StageDataAsset& stage = game().stageData;
     const Bounds body = object().get<MV_TrafficCar>()->bodyCollider->bounds();
     attach(stage.arrowTemplate, body.center() + worldUp * (body.size().y - 0.4f));
     attach(stage.carGlowParticles, body.center() - worldUp * 0.5f);

@@ -25,13 +25,12 @@ void MissionUIScript::onEnable()
 
 void MissionUIScript::onStart()
 {
-    const GlobalGameManager& game = *GlobalGameManager::Instance();
-    totalMissionsToComplete = static_cast<int>(game.levelDetails->totalMissions.size());
-    if (game.globalGameData.selectedGameMode == SelectedMainModeType::ENDLESS)
+    totalMissionsToComplete = static_cast<int>(game().levelDetails->totalMissions.size());
+    if (globalProgress().selectedGameMode == SelectedMainModeType::ENDLESS)
         return;
 
-    for (MissionToComplete& record : game.levelDetails->totalMissions) {
-        const MissionPtr mission(game.levelDetails, &record);
+    for (MissionToComplete& record : game().levelDetails->totalMissions) {
+        const MissionPtr mission(game().levelDetails, &record);
         instantiate(missionUI.gpMissionItem, missionUI.gpMissionsParent).get<GPMissionItem>()->SetItem(mission);
         for (const auto& list : {missionUI.pauseMissionsParent, missionUI.objectiveMissionsParent})
             instantiate(missionUI.pauseMissionItem, list).get<PauseMissionItem>()->SetItem(mission, true);
@@ -62,7 +61,7 @@ Routine MissionUIScript::completeLevel()
     co_await realSeconds(popupDelay);
     missionUI.levelCompletePopup->show();
     co_await realSeconds(popupTime);
-    GlobalGameManager::Instance()->isLevelCompleted = true;
+    game().isLevelCompleted = true;
     OnAllMissionsCompleteEvent.raise(LevelCompletedResult::COMPLETE);
 }
 

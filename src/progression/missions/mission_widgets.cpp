@@ -11,7 +11,7 @@ namespace {
 
 const std::vector<MissionToComplete>& levelMissions()
 {
-    return GlobalGameManager::Instance()->levelDetails->totalMissions;
+    return game().levelDetails->totalMissions;
 }
 
 float shareDone(const MissionToComplete& mission)
@@ -23,7 +23,7 @@ float shareDone(const MissionToComplete& mission)
 
 void GpMissions::onStart()
 {
-    if (GlobalGameManager::Instance()->globalGameData.selectedGameMode == SelectedMainModeType::ENDLESS)
+    if (globalProgress().selectedGameMode == SelectedMainModeType::ENDLESS)
         object().hide();
 }
 

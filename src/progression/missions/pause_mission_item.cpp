@@ -42,7 +42,7 @@ void PauseMissionItem::onStart()
     TornelAdsHelperClass::LoadRewardedVideo();
 
     skipMission->onClick.add(*this, [this] { SkipMissionButtonClick(); });
-    coinsRequiredToSkip = skipPricePerLevel * (GlobalGameManager::Instance()->globalGameData.currentLevel + 1);
+    coinsRequiredToSkip = skipPricePerLevel * (globalProgress().currentLevel + 1);
     skipCoinsText->text = toText(coinsRequiredToSkip);
 }
 
@@ -77,14 +77,13 @@ void PauseMissionItem::UpdateCombo(int comboCount)
 
 void PauseMissionItem::SkipMissionButtonClick()
 {
-    GlobalGameManager& game = *GlobalGameManager::Instance();
-    if (currentMissionData->isComplete() || game.gameStateController.getCurrentCoins() < coinsRequiredToSkip) {
+    if (currentMissionData->isComplete() || profile().getCurrentCoins() < coinsRequiredToSkip) {
         MainMenuManagerDunle::instance->mainMenuUI.shopPanel->show();
         return;
     }
-    game.gameStateController.addToCoins(-coinsRequiredToSkip);
+    profile().addToCoins(-coinsRequiredToSkip);
     currentMissionData->currentProgress = currentMissionData->missionProgressToComplete;
-    game.isLevelCompleted = true;
+    game().isLevelCompleted = true;
     preferences().setInt("Completed", 1);
     UpdateProgress();
 }

@@ -25,11 +25,6 @@ constexpr float recordDelay = 1.2f;
 constexpr float recordCountTime = 1;
 constexpr float buttonsDelay = 2;
 
-GlobalGameManager& game()
-{
-    return *GlobalGameManager::Instance();
-}
-
 void count(ui::Text& line, std::string to)
 {
     tweenText(line, std::move(to), countTime, Untyped::Numerals);
@@ -68,7 +63,7 @@ void GameOverPanelMM::onStart()
     TornelAdsHelperClass::LoadRewardedVideo();
     titleText->text = game().isLevelCompleted ? "MISSION COMPLETE" : "MISSION FAILED";
 
-    const GlobalGameDataAsset& totals = game().globalGameData;
+    const GlobalGameDataAsset& totals = globalProgress();
     distanceTravelled = totals.distanceTravelled;
     scoreCollected = totals.scoreCollected;
     coinsCollected = totals.coinsCollected;
@@ -105,7 +100,7 @@ Routine GameOverPanelMM::countLine(Ref<ui::Text> line, std::string to)
 
 void GameOverPanelMM::showBestDistance()
 {
-    GlobalGameDataAsset& totals = game().globalGameData;
+    GlobalGameDataAsset& totals = globalProgress();
     const std::string best = toText(totals.highestDistance);
     if (std::exchange(totals.isHighestDistance, false))
         tweenText(*bestDistance, best + " KMs", recordCountTime, Untyped::Numerals).delay(recordDelay);
@@ -144,9 +139,9 @@ void GameOverPanelMM::DoubleTheCoins()
     coinsText->object().get<DesignerTween>()->play();
     count(*coinsText, "$" + toText(2 * coinsCollected));
 
-    game().gameStateController.addToCoins(coinsCollected);
+    profile().addToCoins(coinsCollected);
     // The next visit to the menu has a new panel, and may come without a new ride.
-    game().globalGameData.coinsCollected = 0;
+    globalProgress().coinsCollected = 0;
 }
 
 }  // namespace pellion

@@ -16,11 +16,6 @@ namespace {
 constexpr int levelsBetweenRatePrompts = 3;
 constexpr float thanksTime = 2;  // seconds
 
-GlobalGameManager& game()
-{
-    return *GlobalGameManager::Instance();
-}
-
 MainMenuManagerDunle& menu()
 {
     return *MainMenuManagerDunle::instance;
@@ -28,14 +23,14 @@ MainMenuManagerDunle& menu()
 
 bool isRatePromptDue()
 {
-    const int level = game().globalGameData.currentLevel;
+    const int level = globalProgress().currentLevel;
     return preferences().getInt(GlobalStringsContainer::RATEUS_PREF) == 0 && level > 0 &&
            level % levelsBetweenRatePrompts == 0;
 }
 
 void retakeCurrentLevel()
 {
-    const GlobalGameDataAsset& progress = game().globalGameData;
+    const GlobalGameDataAsset& progress = globalProgress();
     if (!progress.CanUpdateXpAfterLevelComplete)
         game().levelDetails->resetMissionProgress();
     if (progress.currentLevel < progress.totalLevels)
@@ -102,7 +97,7 @@ void MainMenuMissionUI::onDisable()
         game().isLevelCompleted = false;
         game().isLevelFailed = false;
         game().loadGameplayAfterGameOver = false;
-        game().globalGameData.CanUpdateXpAfterLevelComplete = false;
+        globalProgress().CanUpdateXpAfterLevelComplete = false;
     }
 }
 
@@ -122,7 +117,7 @@ void MainMenuMissionUI::ButtonClicked(std::string_view buttonName)
         if (game().isLevelCompleted)
             showWaysOn(false);
     } else if (buttonName == "ContinueAfterAllLevelsComplete") {
-        game().globalGameData.CanUpdateXpAfterLevelComplete = false;
+        globalProgress().CanUpdateXpAfterLevelComplete = false;
         missionUI.gameOverUI->show();
         returnToMainMenu();
     } else if (buttonName == "RestartAfterGameOver") {
@@ -143,7 +138,7 @@ void MainMenuMissionUI::returnToMainMenu()
 
 void MainMenuMissionUI::ContinueToGameEnd()
 {
-    game().globalGameData.CanUpdateXpAfterLevelComplete = false;
+    globalProgress().CanUpdateXpAfterLevelComplete = false;
     missionUI.gameOverUI->show();
     showWaysOn(game().isLevelFailed);
 }
@@ -167,7 +162,7 @@ void MainMenuMissionUI::ContinueToNextLevel()
     if (!game().loadGameplayAfterGameOver)
         return;
 
-    GlobalGameDataAsset& progress = game().globalGameData;
+    GlobalGameDataAsset& progress = globalProgress();
     if (riddenLevel >= progress.totalLevels - 1) {
         game().SelectNextEnvironment();
         game().NavigateToEnvironmentSelection();

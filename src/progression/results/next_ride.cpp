@@ -9,13 +9,12 @@ namespace pellion {
 
 bool isMenuXpLevelOdd()
 {
-    return GlobalGameManager::Instance()->GetCurrentXPLevel() % 2 == 1;
+    return game().GetCurrentXPLevel() % 2 == 1;
 }
 
 void rideCurrentLevel()
 {
-    GlobalGameManager& game = *GlobalGameManager::Instance();
-    game.levelDetails = game.levelData.GetLevelDetailsByID(game.globalGameData.currentLevel);
+    game().levelDetails = game().levelData.GetLevelDetailsByID(globalProgress().currentLevel);
     MainMenuManagerDunle::instance->mainMenuUI.emptyPanel->show();
     scenes().load(GlobalStringsContainer::LOADINGSCENENAME);
     if (isMenuXpLevelOdd())

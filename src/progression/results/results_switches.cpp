@@ -7,7 +7,7 @@ namespace pellion {
 
 void DisableObjectIfGameOver::onEnable()
 {
-    if (GlobalGameManager::Instance()->globalGameData.CanUpdateXpAfterLevelComplete)
+    if (globalProgress().CanUpdateXpAfterLevelComplete)
         object().hide();
 }
 

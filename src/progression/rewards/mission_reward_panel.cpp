@@ -17,7 +17,7 @@ constexpr int gemsShown = 1;
 
 int rideXpLevel()
 {
-    return GlobalGameManager::Instance()->globalGameData.xPLevelData.currentXPLevel;
+    return globalProgress().xPLevelData.currentXPLevel;
 }
 
 void playLevelComplete()
@@ -68,7 +68,7 @@ void MissionRewardPanel::ButtonClicked(std::string_view buttonName)
         playLevelComplete();
         missionRewardsUI.fxParticles->hide();
     } else if (buttonName == "ViewBike" && unlockedBikeModel) {
-        GlobalGameDataAsset& progress = GlobalGameManager::Instance()->globalGameData;
+        GlobalGameDataAsset& progress = globalProgress();
         progress.showUnlockedBike = true;
         progress.unlockedBikeIndex = unlockedBikeModel->bikeID;
         scenes().load(GlobalStringsContainer::HOMESCENENAME);
@@ -78,15 +78,14 @@ void MissionRewardPanel::ButtonClicked(std::string_view buttonName)
 void MissionRewardPanel::confirmLevel()
 {
     DisableNextPanel();
-    GlobalGameManager& game = *GlobalGameManager::Instance();
-    unlockedBikeModel = xpUpgraded ? game.GetBikeByXpLevel(rideXpLevel()) : nullptr;
+    unlockedBikeModel = xpUpgraded ? game().GetBikeByXpLevel(rideXpLevel()) : nullptr;
     if (!unlockedBikeModel) {
         DisableBikePanel();
         playLevelComplete();
         return;
     }
     unlockedBikeModel->unlocked = true;
-    game.SaveData();
+    game().SaveData();
     missionRewardsUI.bikeText->text = unlockedBikeModel->bikeName;
     missionRewardsUI.bikeUnlockedPanel->show();
 }

@@ -38,16 +38,15 @@ void unlock(const char* preference)
 
 void applyReward(const PN_Reward& reward)
 {
-    GlobalGameManager& game = *GlobalGameManager::Instance();
     switch (reward.rewardType) {
     case RewardType::BIKESKIN:
         reward.UpdateMaterialBasedOnIndex();
-        if (game.garageData.bikes.at(reward.bikeIndex).unlocked)
-            game.globalGameData.selectedBikeIndex = reward.bikeIndex;
+        if (game().garageData.bikes.at(reward.bikeIndex).unlocked)
+            globalProgress().selectedBikeIndex = reward.bikeIndex;
         break;
     case RewardType::RIDERSKIN: reward.UpdateMaterialBasedOnIndex(); break;
-    case RewardType::BIKE: game.UnlockBikeByIndex(reward.bikeIndex); break;
-    case RewardType::ENGINE: game.UpgradeBikeEngine(reward.bikeIndex, reward.engineUpgradeValue); break;
+    case RewardType::BIKE: game().UnlockBikeByIndex(reward.bikeIndex); break;
+    case RewardType::ENGINE: game().UpgradeBikeEngine(reward.bikeIndex, reward.engineUpgradeValue); break;
     case RewardType::ENVIRONMENT: unlock(preferenceOf(reward.stageToUnlock)); break;
     case RewardType::GAMEMODE: unlock(preferenceOf(reward.gameModeToUnlock)); break;
     default: break;

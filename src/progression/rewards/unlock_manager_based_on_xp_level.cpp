@@ -20,11 +20,6 @@ namespace {
 constexpr int firstRewardedLevel = 2;
 constexpr float popupDelay = 1;  // seconds
 
-GlobalGameManager& game()
-{
-    return *GlobalGameManager::Instance();
-}
-
 MainMenuManagerDunle& menu()
 {
     return *MainMenuManagerDunle::instance;
@@ -39,7 +34,7 @@ PN_Reward* rewardOfLevel(int level)
 /// The bike or rider that shows the reward off; null for one that has a picture.
 const Template* displayOf(const PN_Reward& reward)
 {
-    const RewardsFactory& factory = game().globalGameData.rewardsFactory;
+    const RewardsFactory& factory = globalProgress().rewardsFactory;
     switch (reward.rewardType) {
     case RewardType::BIKE:
     case RewardType::BIKESKIN: return &factory.bikes.at(reward.bikeIndex);
@@ -145,7 +140,7 @@ void UnlockManagerBasedOnXpLevel::offerToPlay(const PN_Reward& reward, bool enab
     if (!enableUI)
         return;
     playNowButton->onClick.add(*this, [this, reward] {
-        GlobalGameDataAsset& progress = game().globalGameData;
+        GlobalGameDataAsset& progress = globalProgress();
         if (reward.rewardType == RewardType::ENVIRONMENT) {
             progress.selectedEnvironment = reward.stageToUnlock;
             progress.currentLevel = 0;

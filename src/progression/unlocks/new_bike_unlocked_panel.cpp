@@ -16,22 +16,17 @@ namespace {
 
 constexpr int bikesThatEndTheOffers = 5;
 
-GlobalGameManager& game()
-{
-    return *GlobalGameManager::Instance();
-}
-
 /// Null after the last one.
 BikeModel* nextBike()
 {
     std::vector<BikeModel>& bikes = game().garageData.bikes;
-    const int next = game().globalGameData.selectedBikeIndex + 1;
+    const int next = globalProgress().selectedBikeIndex + 1;
     return next < std::ssize(bikes) ? &bikes[next] : nullptr;
 }
 
 bool canAfford(const BikeModel& bike)
 {
-    return game().gameStateController.getCurrentCoins() >= bike.bikePrice;
+    return profile().getCurrentCoins() >= bike.bikePrice;
 }
 
 /// If the ride was of the newest level, and its win has not done so already.
@@ -69,7 +64,7 @@ void NewBikeUnlockedPanel::onDisable()
 void NewBikeUnlockedPanel::showBike()
 {
     const bool inMenu = scenes().activeName() == GlobalStringsContainer::MAINMENU;
-    const int shown = game().globalGameData.unlockedBikeIndex - (inMenu ? firstMenuBike : 0);
+    const int shown = globalProgress().unlockedBikeIndex - (inMenu ? firstMenuBike : 0);
     for (int i = 0; i < std::ssize(bikeUI.bikesList); ++i)
         bikeUI.bikesList[i]->setActive(i == shown);
 }
@@ -126,7 +121,7 @@ void NewBikeUnlockedPanel::ButtonClicked(std::string_view buttonName)
     if (buttonName == "Garage") {
         MainMenuManagerDunle& menu = *MainMenuManagerDunle::instance;
         menu.mainMenuUI.mainMenu->hide();
-        game().globalGameData.showUnlockedBike = true;
+        globalProgress().showUnlockedBike = true;
         menu.ButtonClicked("Garage");
         object().hide();
     } else if (buttonName == "Back") {
@@ -157,7 +152,7 @@ void NewBikeUnlockedPanel::PlayNextLevel(bool unlockNextBike)
             CustomAdsManager::ShowGPEndAd();
         if (unlockNextBike)
             takeNextBike();
-        game().levelDetails = game().levelData.GetLevelDetailsByID(game().globalGameData.currentLevel);
+        game().levelDetails = game().levelData.GetLevelDetailsByID(globalProgress().currentLevel);
         ride->gameplayUI.fadeImage->show();
         fadeTime = ride->gameplayUI.fadeImage->get<DesignerTween>()->duration();
     }
@@ -171,7 +166,7 @@ void NewBikeUnlockedPanel::takeNextBike()
     if (!bike)
         return;
     bike->unlocked = true;
-    ++game().globalGameData.selectedBikeIndex;
+    ++globalProgress().selectedBikeIndex;
     if (isRewardVideoShown)
         game().SaveData();
     else

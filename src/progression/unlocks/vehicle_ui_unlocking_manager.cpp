@@ -10,7 +10,7 @@ namespace pellion {
 
 bool VehicleUIUnlockingManager::UnlockThisVehicle()
 {
-    CarFactory& bikes = GlobalGameManager::Instance()->carFactory;
+    CarFactory& bikes = game().carFactory;
     const CarModelController* bike = bikes.IsThereUnlockAvailableForXpLevel();
     if (!bike || bike->getIfBought())
         return false;

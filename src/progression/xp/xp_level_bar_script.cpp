@@ -34,7 +34,7 @@ Routine XpLevelBarScript::levelUp()
     co_await seconds(fillDelay);
     for (const auto& bar : fillBars)
         tweenFill(*bar, 1, fillTime);
-    GlobalGameManager::Instance()->UpgradeXP();
+    game().UpgradeXP();
     co_await seconds(fillTime);
 
     const auto flourish = xpLevelText->object().get<DesignerTween>();
@@ -52,7 +52,7 @@ Routine XpLevelBarScript::levelUp()
 
 void XpLevelBarScript::showLevel()
 {
-    xpLevelText->text = toText(GlobalGameManager::Instance()->GetCurrentXPLevel());
+    xpLevelText->text = toText(game().GetCurrentXPLevel());
 }
 
 void XpLevelBarScript::allowOnward(bool allowed)

@@ -17,14 +17,14 @@ constexpr float levelUpScale = 50;
 
 XPLevelData& rideXp()
 {
-    return GlobalGameManager::Instance()->globalGameData.xPLevelData;
+    return globalProgress().xPLevelData;
 }
 
 }  // namespace
 
 float XPLevelScript::rideGain()
 {
-    const auto levelXP = static_cast<float>(GlobalGameManager::Instance()->levelDetails->levelXP);
+    const auto levelXP = static_cast<float>(game().levelDetails->levelXP);
     const bool isWon = PellionGameManager::instance->levelCompleteResult == LevelCompletedResult::COMPLETE;
     return isWon ? levelXP : levelXP / failedRideDivisor;
 }
@@ -47,7 +47,7 @@ Routine XPLevelScript::UpdateFillValuesRoutine()
     const float fill = xpData.CurrentXPValue / xpData.GetNextXPLevel();
     if (newLevel != -1)
         xpData.currentXPLevel = newLevel;
-    GlobalGameManager::Instance()->SaveData();  // after a failure, the player may linger here
+    game().SaveData();  // after a failure, the player may linger here
     const bool hasRisen = newLevel > currentLevel;
 
     xpLevelText->text = toText(currentLevel);

@@ -20,7 +20,7 @@ void XPLevelTextScript::onEnable()
 
 void XPLevelTextScript::UpgradeXP()
 {
-    xpText->text = toText(GlobalGameManager::Instance()->GetCurrentXPLevel());
+    xpText->text = toText(game().GetCurrentXPLevel());
 }
 
 }  // namespace pellion

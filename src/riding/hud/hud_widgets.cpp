@@ -29,7 +29,7 @@ void MoveImageWithFill::onUpdate()
 
 void HighScoreText::onStart()
 {
-    object().get<ui::Text>()->text = toText(GlobalGameManager::Instance()->GetHighScore(scoreType));
+    object().get<ui::Text>()->text = toText(game().GetHighScore(scoreType));
 }
 
 void CanvasLookAt::onCreate()

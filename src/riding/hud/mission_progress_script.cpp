@@ -19,7 +19,7 @@ void MissionProgressScript::Initialize(MV_PlayerHandler& player)
     checkPointSlider = manager->gameplayUI.checkPointSliderToInstantitate;
     checkPointTransformsList = manager->stageDataClass.checkPointTransformsList;
     playerTransform = player.object();
-    progressSlider->maxValue = GlobalGameManager::Instance()->levelDetails->finishPointDistance;
+    progressSlider->maxValue = game().levelDetails->finishPointDistance;
 
     const SceneObject& model = checkPointSlider->object();
     for (const auto& checkpoint : checkPointTransformsList) {

@@ -34,7 +34,7 @@ void MV_DynamicScoreDisplayer::onStart()
 
 void MV_DynamicScoreDisplayer::collectMissions()
 {
-    const LevelDetailsPtr level = GlobalGameManager::Instance()->levelDetails;
+    const LevelDetailsPtr level = game().levelDetails;
     for (const MissionToComplete& mission : level->totalMissions) {
         const MissionObjectiveType objective = mission.missionObjectiveType;
         if (objective == MissionObjectiveType::NEARMISS || objective == MissionObjectiveType::OVERTAKECARS) {

@@ -12,7 +12,7 @@ namespace pellion {
 void TimeLeftScript::onEnable()
 {
     whileEnabled(MV_PlayerHandler::OnPlayerSpawned, [this](MV_PlayerHandler& spawned) {
-        const SelectedMainModeType mode = GlobalGameManager::Instance()->globalGameData.selectedGameMode;
+        const SelectedMainModeType mode = globalProgress().selectedGameMode;
         isTimeTrialMode = mode == SelectedMainModeType::TIMETRIAL;
         if (isTimeTrialMode)
             playerHandler = spawned;

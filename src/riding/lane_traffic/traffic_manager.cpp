@@ -73,7 +73,7 @@ void TrafficManager::chooseBounds()
 void TrafficManager::createVehicles()
 {
     const MainTrafficManager& stock = *SceneSingleton<MainTrafficManager>::Instance();
-    const bool isHigh = GlobalGameManager::Instance()->globalGameData.graphicsQuality == GraphicsQuality::HIGH;
+    const bool isHigh = globalProgress().graphicsQuality == GraphicsQuality::HIGH;
     for (const Template& recipe : isHigh ? stock.trafficTemplatesHighGfx : stock.trafficTemplates) {
         SceneObject& car = instantiate(recipe);
         const auto mover = car.get<TrafficMover>();

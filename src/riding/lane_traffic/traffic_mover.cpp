@@ -87,7 +87,7 @@ void TrafficMover::onUpdate()
     if (trafficState == TrafficState::ChangingLane)
         moveSideways();
 
-    if (GlobalGameManager::Instance()->globalGameData.graphicsQuality == GraphicsQuality::HIGH) {
+    if (globalProgress().graphicsQuality == GraphicsQuality::HIGH) {
         for (const auto& wheel : wheelsForHighGfx)
             wheel->rotate({Time::delta() * curSpeed / wheelRadiusForHighGfx * radiansToDegrees, 0, 0});
     }
@@ -178,7 +178,7 @@ void TrafficMover::tryLaneChange(float ahead)
         return;
 
     const TrafficSegment& layout = generator().activeTrafficSegment.value();
-    const bool sidesSwap = playerVehicle->object().position().x <= 0 && GlobalGameManager::Instance()->IsTwoWayMode();
+    const bool sidesSwap = playerVehicle->object().position().x <= 0 && game().IsTwoWayMode();
     const std::vector<float>& lanes = sidesSwap ? layout.oppositeLanes : layout.lanes;
     const int last = static_cast<int>(lanes.size()) - 1;
     if (last < 1 || laneId > last)

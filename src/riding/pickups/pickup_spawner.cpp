@@ -24,7 +24,7 @@ constexpr int powerUpLanesInTurn = 3;
 /// A random lane below `laneCount` that runs the player's way.
 int ownLane(int laneCount)
 {
-    return gameRandom().range(GlobalGameManager::Instance()->IsTwoWayMode() ? 2 : 0, laneCount);
+    return gameRandom().range(game().IsTwoWayMode() ? 2 : 0, laneCount);
 }
 
 const Template& anyOf(const std::vector<Template>& recipes)
@@ -44,12 +44,11 @@ void PickupSpawner::onEnable()
 
 void PickupSpawner::GetPlayer(MV_PlayerHandler& player)
 {
-    const GlobalGameManager& game = *GlobalGameManager::Instance();
     const GameplayUI& hud = PellionGameManager::instance->gameplayUI;
     SpawnerSettings& settings = spawnerSettings;
     settings.playerTransform = player.object();
-    settings.isPickupMission = game.isPickupMission();
-    settings.isBlockerMission = game.isBlockersMission();
+    settings.isPickupMission = game().isPickupMission();
+    settings.isBlockerMission = game().isBlockersMission();
     settings.isCarMission = hud.trafficPooling->isSpecificCarMission();
     settings.lines = hud.trafficPooling->lines;
     spawnPool = hud.spawnPool;
@@ -58,24 +57,23 @@ void PickupSpawner::GetPlayer(MV_PlayerHandler& player)
     if (CanSpawnPickups())
         startMissionTimer();
 
-    settings.checkPoint = game.stageData.checkPoint;
+    settings.checkPoint = game().stageData.checkPoint;
     callEvery("SpawnCheckPoints", 8, 10, [this] { SpawnCheckPoints(); });
 
-    settings.cachedPowerupsList = game.GetPowerUpsList();
+    settings.cachedPowerupsList = game().GetPowerUpsList();
     settings.totalPowerUps = static_cast<int>(settings.cachedPowerupsList.size());
     callEvery("SpawnPowerUps", 8, 5, [this] { SpawnPowerUps(); });
 }
 
 void PickupSpawner::startMissionTimer()
 {
-    const GlobalGameManager& game = *GlobalGameManager::Instance();
     SpawnerSettings& settings = spawnerSettings;
     if (settings.isPickupMission) {
-        const Pickup* badge = game.GetPickup(PickupToCollect::BADGE);
+        const Pickup* badge = game().GetPickup(PickupToCollect::BADGE);
         settings.pickupToSpawn = badge ? *badge : Pickup{};
         callEvery("SpawnPickups", 5, settings.trafficSpawnInterval, [this] { SpawnPickups(); });
     } else if (settings.isBlockerMission) {
-        settings.cachedBlockers = game.GetAllBlockers();
+        settings.cachedBlockers = game().GetAllBlockers();
         callEvery("SpawnBlockers", 10, settings.blockerSpawnTime, [this] { SpawnBlockers(); });
     } else if (settings.isCarMission) {
         settings.carToSpawn = MV_TrafficPooling::Instance()->GetRequiredVehicleFromList();
@@ -85,7 +83,7 @@ void PickupSpawner::startMissionTimer()
 
 bool PickupSpawner::CanSpawnPickups() const
 {
-    return GlobalGameManager::Instance()->globalGameData.selectedGameMode == SelectedMainModeType::CAREER;
+    return globalProgress().selectedGameMode == SelectedMainModeType::CAREER;
 }
 
 void PickupSpawner::Spawn(const Template& recipe, int maxSpawnCount, SpawnedObjects& list, float spawnOffset,
@@ -150,8 +148,8 @@ void PickupSpawner::SpawnFinishPoint(LevelCompletedResult result)
     if (result != LevelCompletedResult::COMPLETE)
         return;
     logInfo("Spawn Finish Point");
-    spawnPool->spawn(GlobalGameManager::Instance()->stageData.finishPoint,
-                     placeAhead(spawnerSettings.finishPointSpawnOffset, 0, propHeight), fromEuler(Vec3(0)));
+    spawnPool->spawn(game().stageData.finishPoint, placeAhead(spawnerSettings.finishPointSpawnOffset, 0, propHeight),
+                     fromEuler(Vec3(0)));
 }
 
 void PickupSpawner::RemovePickupFromList(RoadPickup& pickup)

@@ -31,7 +31,7 @@ void CollisionController::Dead(MV_PlayerHandler& player, GameOverType gameOverTy
     if (manager->RemainingLivesGreaterThanOne())
         return;
     if (gameOverType == GameOverType::Crashed) {
-        GlobalGameManager::Instance()->isCrashed = true;
+        game().isCrashed = true;
         manager->gameplayUI.gameplayUIParent->hide();
         stop(blinking_);
         bikeModel->show();
@@ -64,7 +64,7 @@ void CollisionController::showCrashFigure(bool shown)
 
 Routine CollisionController::blink()
 {
-    GlobalGameManager::Instance()->isCrashed = false;
+    game().isCrashed = false;
     for (int i = 0; i < blinks; ++i) {
         bikeModel->hide();
         co_await seconds(blinkHalfPeriod);

@@ -67,7 +67,7 @@ void MV_PlayerHandler::onStart()
 
 void MV_PlayerHandler::onUpdate()
 {
-    if (!gameStarted() || GlobalGameManager::Instance()->isCrashed)
+    if (!gameStarted() || game().isCrashed)
         return;
 
     carController->steerInput = clamp(carController->steerInput, -1, 1);

@@ -52,7 +52,7 @@ void Road::ChangeRoadToWet()
         return;
     roadOriginalMaterial = roadMeshes.front()->materials.at(0);
     for (const auto& mesh : roadMeshes)
-        mesh->materials.at(0) = GlobalGameManager::Instance()->stageData.rainyMaterial;
+        mesh->materials.at(0) = game().stageData.rainyMaterial;
 }
 
 }  // namespace pellion

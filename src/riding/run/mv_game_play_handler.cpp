@@ -86,7 +86,7 @@ void MV_GamePlayHandler::playSoundtrack()
 
 void MV_GamePlayHandler::SpawnCar()
 {
-    const int bike = GlobalGameManager::Instance()->globalGameData.selectedBikeIndex;
+    const int bike = globalProgress().selectedBikeIndex;
     VehicleController& vehicle = spawnVehicle(playerCars.cars.at(bike).playerCar, spawnLocation->position(),
                                               spawnLocation->rotation(), {.controllable = false});
     player = vehicle.object();

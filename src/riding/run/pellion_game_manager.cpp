@@ -61,7 +61,7 @@ void PellionGameManager::onUpdate()
 {
     if (!playerCar)
         return;
-    const THROTTLE throttle = GlobalGameManager::Instance()->globalGameData.controllerSettings.throttle;
+    const THROTTLE throttle = globalProgress().controllerSettings.throttle;
     playerCar->permanentGas = isNosOn || throttle == THROTTLE::AUTO;
 }
 
@@ -85,7 +85,7 @@ void PellionGameManager::PlayerSpawned(MV_PlayerHandler& spawned)
     }
     if (gameplayUI.sirenToggle)
         gameplayUI.sirenToggle->onValueChanged.add(*playerCar, [car = playerCar](bool on) { car->setSiren(on); });
-    playerCar->maximumSpeed += static_cast<float>(GlobalGameManager::Instance()->GetSelectedBikeEngineUpgrade());
+    playerCar->maximumSpeed += static_cast<float>(game().GetSelectedBikeEngineUpgrade());
 }
 
 void PellionGameManager::ButtonClicked(std::string_view buttonName)
@@ -97,7 +97,7 @@ void PellionGameManager::ButtonClicked(std::string_view buttonName)
     } else if (buttonName == "Home") {
         TornelAdsHelperClass::ShowSmartBanner();
         // The missions announce a win seconds before it is paid. The menu would show it with an older ride's totals.
-        GlobalGameManager::Instance()->isLevelCompleted = false;
+        game().isLevelCompleted = false;
         loadMenu();
     } else if (buttonName == "Restart") {
         restart();
@@ -211,7 +211,7 @@ void PellionGameManager::NosPressed(bool on)
 
 void PellionGameManager::EnableRewardUI()
 {
-    RewardsBasedOnEnvironment* rewards = GlobalGameManager::Instance()->GetCurrentEnvironmentRewards();
+    RewardsBasedOnEnvironment* rewards = game().GetCurrentEnvironmentRewards();
     if (!rewards)
         return;
     for (const PN_Reward* reward : rewards->GetAllClaimedRewards())
@@ -247,7 +247,7 @@ Routine PellionGameManager::playMenuMusicSoon()
 
 void PellionGameManager::UnlockNextLevel()
 {
-    GlobalGameManager::Instance()->UnlockNextLevel(currentStageType);
+    game().UnlockNextLevel(currentStageType);
 }
 
 }  // namespace pellion

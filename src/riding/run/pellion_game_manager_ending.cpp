@@ -30,11 +30,6 @@ constexpr float coinOfferTime = 9;
 constexpr float videoOfferTime = 4.5f;
 constexpr float videoOfferFillTime = 5;
 
-GlobalGameManager& game()
-{
-    return *GlobalGameManager::Instance();
-}
-
 void reportWithLevelNumber(std::string_view prefix, std::string_view suffix = {})
 {
     YalAnalyticsManager::reportGeneralEvent(fmt::format("{}{}{}", prefix, game().levelDetails->levelID + 1, suffix));
@@ -42,7 +37,7 @@ void reportWithLevelNumber(std::string_view prefix, std::string_view suffix = {}
 
 bool canAffordRevive()
 {
-    return game().gameStateController.getCurrentCoins() >= PellionGameManager::revivePrice;
+    return profile().getCurrentCoins() >= PellionGameManager::revivePrice;
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ Routine PellionGameManager::stopBikeAndComplete()
         bikeController->object().hide();
 
     co_await seconds(1);
-    game().globalGameData.unlockedBikeIndex = game().globalGameData.selectedBikeIndex;
+    globalProgress().unlockedBikeIndex = globalProgress().selectedBikeIndex;
     UnlockNextLevel();
     gameplayUI.levelCompleteFadeImage->show();
     LevelComplete(LevelCompletedResult::COMPLETE);
@@ -160,7 +155,7 @@ void PellionGameManager::reviveForCoins()
         return;
     ResetHealth();
     reportWithLevelNumber("RV_L_");
-    game().gameStateController.addToCoins(-revivePrice);
+    profile().addToCoins(-revivePrice);
     RespawnRider();
 }
 
@@ -239,7 +234,7 @@ void PellionGameManager::leaveAsFailed()
 {
     if (!credited_) {
         // Or the menu would show, and offer to double, what the ride before this one paid.
-        GlobalGameDataAsset& totals = game().globalGameData;
+        GlobalGameDataAsset& totals = globalProgress();
         totals.distanceTravelled = 0;
         totals.scoreCollected = 0;
         totals.coinsCollected = 0;
@@ -265,13 +260,13 @@ void PellionGameManager::LoadMainMenuAfterUpdatingProgress()
 void PellionGameManager::credit()
 {
     credited_ = true;
-    GlobalGameDataAsset& totals = game().globalGameData;
+    GlobalGameDataAsset& totals = globalProgress();
     totals.CanUpdateXpAfterLevelComplete = true;
     totals.distanceTravelled = std::round(player->distance * 10) / 10;
     totals.scoreCollected = std::ceil(player->score);
     totals.coinsCollected = distanceCoins();
     MV_GameOverPanel::coinsUpdatedEvent.raise(totals.coinsCollected);
-    game().gameStateController.addToCoins(totals.coinsCollected);
+    profile().addToCoins(totals.coinsCollected);
 
     if (totals.distanceTravelled > totals.highestDistance) {
         totals.isHighestDistance = true;

@@ -20,7 +20,7 @@ const SceneLightSettings& PellionGameManager::GetSceneLightSettings() const
 
 void PellionGameManager::lightStage()
 {
-    const StageDataAsset& stage = GlobalGameManager::Instance()->stageData;
+    const StageDataAsset& stage = game().stageData;
     const int environment = static_cast<int>(currentStageType);
     const int mood = static_cast<int>(levelDetails->modeType);
     stageDataClass.selectedLevelType = currentStageType;
@@ -47,7 +47,7 @@ void PellionGameManager::lightStage()
 
 void PellionGameManager::setUpMood()
 {
-    const StageDataAsset& stage = GlobalGameManager::Instance()->stageData;
+    const StageDataAsset& stage = game().stageData;
     const ModeType mood = levelDetails->modeType;
     Light& sun = *stageDataClass.directionalLight;
 

@@ -55,7 +55,7 @@ void PellionGameManager::UpdatePickupUI(const RoadPickup& pickup)
         IncrementLife();
     } else if (pickup.type == PickupToCollect::COINS) {
         gameplayUI.coinsText->text = toText(++coinsCollected);
-        ++GlobalGameManager::Instance()->globalGameData.coinsCollected;
+        ++globalProgress().coinsCollected;
         if (gameplayUI.coinsTextAnimation)
             gameplayUI.coinsTextAnimation->restart();
     } else if (pickup.type == PickupToCollect::BADGE) {

@@ -117,7 +117,7 @@ void PellionGameManager::reportStart()
     envModestring = analyticsCode(currentStageType);
 
     if (selectedMode == SelectedMainModeType::DRAGRACE) {
-        const int opponent = GlobalGameManager::Instance()->globalGameData.selectedOpponentBikeIndex;
+        const int opponent = globalProgress().selectedOpponentBikeIndex;
         YalAnalyticsManager::reportGeneralEvent(fmt::format("DR_{}1_ST", opponent));
         return;
     }

@@ -167,7 +167,7 @@ void MV_TrafficCar::onFixedUpdate()
     if (currentMood() == ModeType::SUNNY)
         brakingOn = distance < clearRoad;
 
-    const bool steers = !immobilized && !GlobalGameManager::Instance()->IsTwoWayMode();
+    const bool steers = !immobilized && !game().IsTwoWayMode();
     if (steers && object().rotation() != steeringAngle)
         object().setRotation(slerp(object().rotation(), steeringAngle, 3 * step));
     rigid->velocity = slerp(rigid->velocity, object().forward() * desiredSpeed, 3 * step);

@@ -143,7 +143,7 @@ void MV_TrafficPooling::place(MV_TrafficCar& car, int lane, float distanceAhead)
 {
     SceneObject& body = car.object();
     const float x = laneX(lane);
-    const bool isOncoming = GlobalGameManager::Instance()->IsTwoWayMode() && x <= 0;
+    const bool isOncoming = game().IsTwoWayMode() && x <= 0;
     const float scatter = gameRandom().range(-car.laneScatter, car.laneScatter);
 
     body.setPosition({x + scatter, body.position().y, reference->position().z + distanceAhead});
@@ -193,12 +193,12 @@ void MV_TrafficPooling::DestroyAllTraffic(bool disable)
 
 bool MV_TrafficPooling::isSpecificCarMission() const
 {
-    return GlobalGameManager::Instance()->IsSpecificCarMission();
+    return game().IsSpecificCarMission();
 }
 
 VEHICLETYPE MV_TrafficPooling::RequiredVehicleType() const
 {
-    return GlobalGameManager::Instance()->GetRequiredVehicleType();
+    return game().GetRequiredVehicleType();
 }
 
 Template MV_TrafficPooling::GetRequiredVehicleFromList() const

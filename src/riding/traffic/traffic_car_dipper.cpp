@@ -38,7 +38,7 @@ void TrafficCarDipper::onTriggerExit(Collider& other)
 
 bool TrafficCarDipper::isOncoming() const
 {
-    return GlobalGameManager::Instance()->IsTwoWayMode() && std::abs(deltaAngle(object().localEuler().y, 180)) < 1;
+    return game().IsTwoWayMode() && std::abs(deltaAngle(object().localEuler().y, 180)) < 1;
 }
 
 Routine TrafficCarDipper::flash()

@@ -36,7 +36,7 @@ void PellionTutorial::PlayerSpawned(MV_PlayerHandler& spawned)
 
 void PellionTutorial::GameStarted()
 {
-    for (const MissionToComplete& mission : GlobalGameManager::Instance()->levelDetails->totalMissions) {
+    for (const MissionToComplete& mission : game().levelDetails->totalMissions) {
         if (mission.missionObjectiveType == MissionObjectiveType::WHEELIE)
             isWheelieMission = true;
         if (mission.missionObjectiveType == MissionObjectiveType::NEARMISS)

@@ -9,7 +9,7 @@ namespace pellion {
 
 void ShowAdInEndlessMode::onStart()
 {
-    if (GlobalGameManager::Instance()->globalGameData.selectedGameMode == SelectedMainModeType::ENDLESS)
+    if (globalProgress().selectedGameMode == SelectedMainModeType::ENDLESS)
         arm();
 }
 

@@ -20,7 +20,7 @@ void WatchVideoToGetCoins::AddToCoins()
         return;
     TornelAdsHelperClass::ShowRewardedVideo();
     // The menu's coin display follows the controller's own event.
-    GlobalGameManager::Instance()->gameStateController.addToCoins(fixedAmount);
+    profile().addToCoins(fixedAmount);
 }
 
 }  // namespace pellion

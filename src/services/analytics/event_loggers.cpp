@@ -10,7 +10,7 @@ namespace {
 
 int currentLevelNumber()
 {
-    return GlobalGameManager::Instance()->levelDetails->levelID + 1;
+    return game().levelDetails->levelID + 1;
 }
 
 /// `eventString` is the behaviour's own field, read at each click.

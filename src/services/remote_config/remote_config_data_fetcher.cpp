@@ -19,7 +19,7 @@ void RemoteConfigDataFetcher::onStart()
     RemoteConfigScript::SetLevelsBasedOnString(preferences().getString("LevelOrder"));
     logInfo("canApplyChanges after fetching from prefs:{}", toText(RemoteConfigScript::applyChanges));
     logInfo("levelsOrder after fetching from prefs: {}", RemoteConfigScript::levelOrderStr);
-    GlobalGameManager::Instance()->LoadLevelData();
+    game().LoadLevelData();
 }
 
 void RemoteConfigDataFetcher::FetchData()

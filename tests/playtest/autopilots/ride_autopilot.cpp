@@ -25,10 +25,9 @@ constexpr Span oncomingSide{-6, -0.5f};
 /// Whether the level still waits for a mission of one of these kinds.
 bool wants(std::initializer_list<MissionObjectiveType> objectives)
 {
-    const GlobalGameManager& game = *GlobalGameManager::Instance();
-    if (game.globalGameData.selectedGameMode == SelectedMainModeType::ENDLESS)
+    if (globalProgress().selectedGameMode == SelectedMainModeType::ENDLESS)
         return false;
-    return std::ranges::any_of(game.levelDetails->totalMissions, [&](const MissionToComplete& mission) {
+    return std::ranges::any_of(game().levelDetails->totalMissions, [&](const MissionToComplete& mission) {
         return mission.currentProgress < mission.missionProgressToComplete &&
                std::ranges::count(objectives, mission.missionObjectiveType) > 0;
     });
@@ -111,7 +110,7 @@ private:
     }
 
     Vec3 here_;
-    bool isTwoWay_ = GlobalGameManager::Instance()->IsTwoWayMode();
+    bool isTwoWay_ = game().IsTwoWayMode();
 };
 
 /// Rides flat out along the best line through the traffic, and brakes only when that is the safer way.

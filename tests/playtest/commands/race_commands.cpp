@@ -21,11 +21,11 @@ namespace {
 void prepareRacing(Playtest& playtest, Arguments& arguments)
 {
     loadProfile(playtest);
-    GlobalGameDataAsset& choices = GlobalGameManager::Instance()->globalGameData;
+    GlobalGameDataAsset& choices = globalProgress();
     while (!arguments.isEmpty()) {
         if (arguments.take("bike")) {
             choices.selectedBikeIndex = arguments.integer();
-            GlobalGameManager::Instance()->GetCurrentBike().unlocked = true;
+            game().GetCurrentBike().unlocked = true;
         } else if (arguments.take("beaten")) {
             choices.dragRaceData.totalBeatedOppoents = arguments.integer();
         } else if (arguments.take("taught")) {
@@ -43,7 +43,7 @@ void race(Playtest& playtest, Arguments& arguments)
     prepareRacing(playtest, arguments);
 
     const Opponent opponent = RaceTable::load().opponents.at(rung);
-    GlobalGameDataAsset& choices = GlobalGameManager::Instance()->globalGameData;
+    GlobalGameDataAsset& choices = globalProgress();
     choices.selectedGameMode = SelectedMainModeType::DRAGRACE;
     choices.selectedOpponentBikeIndex = choices.dragRaceData.selectedOpponentIndex = rung;
     choices.SetOpponentDetails(opponent.rider, opponent.venue.modeType, opponent.venue.selectedEnv);

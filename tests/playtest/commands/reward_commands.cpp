@@ -8,7 +8,7 @@ namespace {
 
 void setRideXp(Playtest&, Arguments& arguments)
 {
-    GlobalGameManager::Instance()->globalGameData.xPLevelData.CurrentXPValue = arguments.number();
+    globalProgress().xPLevelData.CurrentXPValue = arguments.number();
 }
 
 void offerNextBike(Playtest& playtest, Arguments&)

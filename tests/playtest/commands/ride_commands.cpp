@@ -42,7 +42,7 @@ E named(Arguments& arguments)
 /// The level is replaced by a copy, so that the saved list stays as it was shipped.
 LevelDetails& alteredLevel()
 {
-    LevelDetailsPtr& level = GlobalGameManager::Instance()->levelDetails;
+    LevelDetailsPtr& level = game().levelDetails;
     level = std::make_shared<LevelDetails>(*level);
     return *level;
 }

@@ -76,7 +76,7 @@ void grant(Playtest&, Arguments& arguments)
         &GameStateController::addToCurrentXP,
     };
     const auto add = adders[arguments.oneOf({"coins", "nitro", "lives", "xp"})];
-    (GlobalGameManager::Instance()->gameStateController.*add)(static_cast<int>(arguments.number()));
+    (profile().*add)(static_cast<int>(arguments.number()));
 }
 
 const Reading readings[] = {

@@ -102,7 +102,7 @@ void buildPlayerBike(SceneObject& root, CarModelController& bike)
     player.flagObject = cycle.flag;
     player.invulnerableParticle = addShield(cycle);
 
-    const auto riderCount = std::ssize(GlobalGameManager::Instance()->playerFactory.allPlayerModelControllers);
+    const auto riderCount = std::ssize(game().playerFactory.allPlayerModelControllers);
     for (int index = 0; index < riderCount; ++index) {
         SceneObject& rider = addSeatedRider(cycle, index);
         rider.add<MatHandler>().MyMaterials = ownMaterialOf(rider);
@@ -116,7 +116,7 @@ void buildPlayerBike(SceneObject& root, CarModelController& bike)
 ArenaResources playerBikeResources()
 {
     ArenaResources resources;
-    for (auto& [key, bike] : GlobalGameManager::Instance()->carFactory.allCarModelControllers)
+    for (auto& [key, bike] : game().carFactory.allCarModelControllers)
         resources.templates["Players/" + key] = {key,
                                                  [bike = &bike](SceneObject& root) { buildPlayerBike(root, *bike); }};
     return resources;

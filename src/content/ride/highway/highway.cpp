@@ -96,7 +96,7 @@ void addPickupSpawner(SceneObject& parent)
 {
     auto& spawner = parent.addChild("pickupSpawner").add<PickupSpawner>();
     // Each checkpoint gives 30 seconds. At their usual spacing even a crawling rider would never run out of time.
-    if (GlobalGameManager::Instance()->globalGameData.selectedGameMode == SelectedMainModeType::TIMETRIAL)
+    if (globalProgress().selectedGameMode == SelectedMainModeType::TIMETRIAL)
         spawner.spawnerSettings.checkPointSpawnOffset = 850;
 }
 
@@ -109,7 +109,7 @@ SceneObject& addHiddenCopy(SceneObject& parent, const Template& recipe)
 
 void addHighway(SceneObject& scene, PellionGameManager& manager)
 {
-    StageDataAsset& data = GlobalGameManager::Instance()->stageData;
+    StageDataAsset& data = game().stageData;
     addStageTemplates(data);
     SceneObject& highway = scene.addChild("highway");
     separateTriggers();

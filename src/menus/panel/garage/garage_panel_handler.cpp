@@ -22,12 +22,12 @@ namespace {
 
 CarModelController* bikeAt(int index)
 {
-    return GlobalGameManager::Instance()->carFactory.getCarModelByIndex(index);
+    return game().carFactory.getCarModelByIndex(index);
 }
 
 PlayerModelController* riderAt(int index)
 {
-    return GlobalGameManager::Instance()->playerFactory.getPlayerModelByIndex(index);
+    return game().playerFactory.getPlayerModelByIndex(index);
 }
 
 /// The digit 1 after the index is part of these events' names.
@@ -176,7 +176,7 @@ void GaragePanelHandler::showRiderOffer()
         lockSprite->show();
         return;
     }
-    GlobalGameManager::Instance()->carFactory.AvailableThisCar(rider.playerModel.playerKey);
+    game().carFactory.AvailableThisCar(rider.playerModel.playerKey);
     showTag(*PriceTagPlayer, "BUY $" + toText(rider.getPrice()));
 }
 
@@ -242,7 +242,7 @@ void GaragePanelHandler::buyBikePressed()
     if (bike.getIfBought() || !bike.getIfAvailable() || !requireCoins(bike.getPrice()))
         return;
     UnlockThisBike();
-    GlobalGameManager::Instance()->payForPurchase(bike.getPrice());
+    game().payForPurchase(bike.getPrice());
     report("QV_BU_", bike.getCarIndex());
 }
 
@@ -252,7 +252,7 @@ void GaragePanelHandler::buyPlayerPressed()
     if (rider.getIfBought() || !requireCoins(rider.getPrice()))
         return;
     UnlockThisPlayer();
-    GlobalGameManager::Instance()->payForPurchase(rider.getPrice());
+    game().payForPurchase(rider.getPrice());
     report("QV_PU_", rider.getPlayerIndex());
 }
 

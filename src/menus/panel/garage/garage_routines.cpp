@@ -22,14 +22,14 @@ constexpr int noticeTime = 2;       // seconds
 
 CarModelController& equippedBike()
 {
-    CarFactory& bikes = GlobalGameManager::Instance()->carFactory;
+    CarFactory& bikes = game().carFactory;
     CarModelController* bike = bikes.getCarModelControllerForKey(profile().getEquippedCarKey());
     return bike ? *bike : *bikes.getCarModelByIndex(0);
 }
 
 PlayerModelController& equippedRider()
 {
-    PlayerFactory& riders = GlobalGameManager::Instance()->playerFactory;
+    PlayerFactory& riders = game().playerFactory;
     PlayerModelController* rider = riders.getPlayerModelControllerForKey(profile().getEquippedPlayerKey());
     return rider ? *rider : *riders.getPlayerModelByIndex(0);
 }

@@ -228,7 +228,7 @@ void SkinPanelHandler::buyBikeSkinPressed()
         return;
     reportPurchase("QV_B_", currentBikeModel->getCarIndex(), skin);
     UnlockThisBikeSkin();
-    GlobalGameManager::Instance()->payForPurchase(price);
+    game().payForPurchase(price);
 }
 
 void SkinPanelHandler::buyPlayerSkinPressed()
@@ -241,7 +241,7 @@ void SkinPanelHandler::buyPlayerSkinPressed()
         return;
     reportPurchase("QV_R_", currentPlayerModel->getPlayerIndex(), skin);
     UnlockThisPlayerSkin();
-    GlobalGameManager::Instance()->payForPurchase(price);
+    game().payForPurchase(price);
 }
 
 void SkinPanelHandler::UnlockBikeSkinAndEquiped(int i)

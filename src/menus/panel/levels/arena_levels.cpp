@@ -8,7 +8,7 @@ namespace pellion {
 
 std::vector<LevelModelController*> levelsOfSection(int sectionNumber)
 {
-    LevelFactory& factory = GlobalGameManager::Instance()->levelFactory;
+    LevelFactory& factory = game().levelFactory;
     std::vector<LevelModelController*> levels;
     while (auto* level = factory.getLevelBySectionAndLevelNumber(sectionNumber, static_cast<int>(levels.size())))
         levels.push_back(level);
@@ -18,8 +18,8 @@ std::vector<LevelModelController*> levelsOfSection(int sectionNumber)
 void offerLevelUnlock(const LevelModelController& level, std::function<void()> unlocked)
 {
     offerLuckyChance(level.getLevelName(), [key = level.getKey(), unlocked = std::move(unlocked)] {
-        GlobalGameManager::Instance()->levelFactory.unlockThisLevel(key);
-        GlobalGameManager::Instance()->gameStateController.setSelectedLevel(key);
+        game().levelFactory.unlockThisLevel(key);
+        profile().setSelectedLevel(key);
         unlocked();
     });
 }

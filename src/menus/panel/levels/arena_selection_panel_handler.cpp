@@ -38,13 +38,13 @@ void ArenaSelectionPanelHandler::populateCells()
 void ArenaSelectionPanelHandler::arenaPlayNowBtnClicked(const std::string& levelKey)
 {
     MainMenuUIHandler::instance->arenaSelectPressed = true;
-    GlobalGameManager::Instance()->gameStateController.setSelectedLevel(levelKey);
+    profile().setSelectedLevel(levelKey);
     MainMenuUIHandler::instance->loadGamePlay();
 }
 
 void ArenaSelectionPanelHandler::doubleVideoButtonPressed(const std::string& levelKey)
 {
-    if (const auto* level = GlobalGameManager::Instance()->levelFactory.getLevelControllerByKey(levelKey))
+    if (const auto* level = game().levelFactory.getLevelControllerByKey(levelKey))
         offerLevelUnlock(*level, [self = Ref<ArenaSelectionPanelHandler>(*this)] { self->resetAllButtonStates(); });
 }
 

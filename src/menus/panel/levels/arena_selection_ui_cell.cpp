@@ -25,7 +25,7 @@ void ArenaSelectionUICell::onDisable()
 
 const LevelModelController& ArenaSelectionUICell::level() const
 {
-    return GlobalGameManager::Instance()->levelFactory.allLevelModelControllers.at(levelKey);
+    return game().levelFactory.allLevelModelControllers.at(levelKey);
 }
 
 float ArenaSelectionUICell::entryDelay() const

@@ -62,7 +62,7 @@ void LevelUI::PopulateUI(const LevelDetailsPtr& levelDetails)
     show(wayImage, isTwoWay ? pictures.twoWaySprite : pictures.oneWaySprite);
     preferences().setInt(GlobalStringsContainer::SELECTEDWAYTYPEPREF, isTwoWay ? 1 : 0);
 
-    GlobalGameManager::Instance()->levelDetails = levelDetails;
+    game().levelDetails = levelDetails;
 }
 
 }  // namespace pellion

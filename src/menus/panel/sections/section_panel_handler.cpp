@@ -53,7 +53,7 @@ void SectionPanelHandler::makeAndPopulateLevelIcons()
 {
     clearIcons();
     playEffect(Sfx::speedBrake);
-    for (const auto& [key, section] : GlobalGameManager::Instance()->sectionFactory.allLevelModelControllers) {
+    for (const auto& [key, section] : game().sectionFactory.allLevelModelControllers) {
         const auto icon = instantiate(sectionIconTemplate, scrollView->content).get<SectionIcon>();
         icon->object().name += "." + key;
         icon->SetController(section);
@@ -91,7 +91,7 @@ void SectionPanelHandler::OnEnableStartMissionPanel(const LevelModelController& 
     EnemyImage->sprite = ui::Sprite("HenchManThumb/" + selected.getHenchManThumbId());
     EnemyNameText->text = selected.getLevelName();
 
-    const bool isTaught = GlobalGameManager::Instance()->getIfTutorialDone();
+    const bool isTaught = game().getIfTutorialDone();
     NotTutorialItem->setActive(isTaught);
     TutorialItem->setActive(!isTaught);
     HeadingText->text =
@@ -141,7 +141,7 @@ void SectionPanelHandler::startMissionButtonPressed()
     if (!level || (!isReplay && (!level->getIfUnlocked() || level->getIfWon())))
         return;
 
-    GlobalGameManager::Instance()->gameStateController.setSelectedLevel(level->getKey());
+    profile().setSelectedLevel(level->getKey());
     YalAnalyticsManager::reportLevelStart(level->getLevelNumber() + 1);
     YalAnalyticsManager::reportGeneralEvent(isReplay ? "QV_AS_" : "QV_P_LevelSelected_");
     OnPlayMissionClick();
@@ -155,7 +155,7 @@ void SectionPanelHandler::OnPlayMissionClick()
 void SectionPanelHandler::OnGarageClick()
 {
     if (sectionPopup->isValidSelected)
-        GlobalGameManager::Instance()->gameStateController.setSelectedLevel(selectedSection->getKey());
+        profile().setSelectedLevel(selectedSection->getKey());
     MainMenuUIHandler::instance->mainMenuPanel->buttonPressed(static_cast<int>(ButtonIndex::garage));
     MainMenuUIHandler::instance->isGamePlay = true;
 }

@@ -17,7 +17,7 @@ namespace pellion {
 
 void SectionPopup::onEnable()
 {
-    careerLevel_ = GlobalGameManager::Instance()->levelDetails;
+    careerLevel_ = game().levelDetails;
     playEffect(Sfx::buttonClick);
 }
 
@@ -118,12 +118,12 @@ void SectionPopup::clearScrollView()
 void SectionPopup::makeCellsForLevels()
 {
     if (bikeName)
-        bikeName->text = GlobalGameManager::Instance()->GetCurrentBike().bikeName;
+        bikeName->text = game().GetCurrentBike().bikeName;
 }
 
 int SectionPopup::GetSelectedLevel() const
 {
-    return GlobalGameManager::Instance()->levelDetails->levelID;
+    return game().levelDetails->levelID;
 }
 
 }  // namespace pellion
