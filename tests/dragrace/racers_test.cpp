@@ -76,6 +76,30 @@ TEST_F(Racers, TheFirstOpponentWaitsForThePlayersGearAndTheOthersShiftAtTheLimit
     EXPECT_NEAR(opponent().GetCurrentSpeed(), race().topSpeedOf(1), 0.6f);
 }
 
+TEST_F(Racers, AnOpponentGivesBackTheGearsItTookOnlyToKeepUpWhenThePlayerChangesDown)
+{
+    open(0);
+    launch();
+    for (int i = 0; i < 3; ++i) {
+        shift();
+        stepSeconds(0.3f);
+    }
+    EXPECT_EQ(opponent().gearbox->currentTransfer, 4);
+    player().PreviousGear();
+    player().PreviousGear();
+    stepFrames(3);
+    EXPECT_EQ(opponent().gearbox->currentTransfer, 2);
+
+    // One that changed up by itself keeps what it chose.
+    open(1);
+    launch();
+    stepUntil([] { return opponent().gearbox->currentTransfer == 3; });
+    player().gearbox->currentTransfer = 3;
+    player().PreviousGear();
+    stepFrames(3);
+    EXPECT_EQ(opponent().gearbox->currentTransfer, 3);
+}
+
 TEST_F(Racers, EachOpponentIsFasterThanTheLast)
 {
     float slower = 1000;  // seconds

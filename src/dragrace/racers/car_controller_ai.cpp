@@ -8,6 +8,8 @@
 #include "dragrace/sound/sound_controller.h"
 #include "engine/base/random.h"
 
+#include <algorithm>
+
 namespace pellion {
 
 void CarControllerAI::onStart()
@@ -25,8 +27,16 @@ void CarControllerAI::CheckNextGear()
 {
     const float needle = tachometer->GetArrowAngle(gearbox->maxTransferSpeed, currentSpeed);
     const float shiftMark = std::abs(tachometer->GetMaxAngle() + car->gearShiftOffsetForAI);
-    if (gearbox->currentTransfer < DragRaceController::instance->GetPlayerCurrentGear() || needle <= shiftMark)
+    const int playerGear = DragRaceController::instance->GetPlayerCurrentGear();
+    if (needle <= shiftMark) {
         ChangeGear();
+        ownGear_ = gearbox->currentTransfer;
+    } else if (gearbox->currentTransfer < playerGear) {
+        ChangeGear();
+    } else if (gearbox->currentTransfer > std::max(playerGear, ownGear_)) {
+        // Otherwise a player who changed up early and back down would leave it crawling in a tall gear.
+        gearbox->PreviousTransfer();
+    }
 }
 
 void CarControllerAI::RandomNitroChance()

@@ -4,7 +4,8 @@
 
 namespace pellion {
 
-/// The opponent's bike. It is never in a lower gear than the player's, and races without nitro.
+/// The opponent's bike. It is never in a lower gear than the player's, and races without nitro. A gear it took only
+/// to keep up with the player is given back when the player changes down.
 class CarControllerAI final : public Racer {
 public:
     static inline Event<CarControllerAI& /*playercc*/> DragRaceOpponentSpawnedEvent;
@@ -22,6 +23,8 @@ private:
 
     void race() override;
     void finish() override;
+
+    int ownGear_ = 1;  // the highest gear that its own shift mark chose
 };
 
 }  // namespace pellion
