@@ -12,6 +12,7 @@
 #include "kits/highway_vehicle/audio_source_maker.h"
 #include "kits/pool/object_pool.h"
 #include "progression/missions/make_traffic_car_prominent_script.h"
+#include "riding/player_contact.h"
 #include "riding/run/mv_morvel_properties.h"
 #include "riding/traffic/car_lamp.h"
 #include "riding/traffic/mv_traffic_pooling.h"
@@ -276,6 +277,13 @@ void MV_TrafficCar::onCollision(const Contact& contact)
         sound->playHornSound();
     immobilized = true;
     signalsOn = SignalsOn::All;
+
+    // Coasting on would carry it over the fallen bike and through the crash view behind it.
+    const Vec3 toOther = contact.other.owner().position() - object().position();
+    if (isPlayer(contact.other) && glm::dot(object().forward(), toOther) > 0) {
+        desiredSpeed = 0;
+        rigid->velocity = Vec3(0);
+    }
 }
 
 }  // namespace pellion

@@ -1,4 +1,5 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "riding/traffic/car_lamp.h"
 #include "riding/traffic/mv_traffic_car.h"
 #include "riding/traffic/mv_traffic_pooling.h"
@@ -168,6 +169,22 @@ TEST_F(Traffic, AHitStopsACarButRemovesOneThatHasOnlyJustAppeared)
     EXPECT_EQ(settled.signalsOn, SignalsOn::All);
     stepSeconds(5);
     EXPECT_LT(glm::length(settled.rigid->velocity), 0.5f);
+}
+
+TEST_F(Traffic, AnOncomingCarThatHitsTheBikeStopsShortOfTheCrashView)
+{
+    level.wayType = WayType::TwoWay;
+    startRide();
+    cruise(50, -1.75f);
+    MV_TrafficCar& car = putCar(1, 30);
+    for (int frame = 0; frame < 180 && !run().hasRideEnded(); ++frame)
+        stepFrames();
+    ASSERT_TRUE(run().hasRideEnded());
+    EXPECT_TRUE(car.immobilized);
+
+    stepSeconds(3);
+    const float nearestPart = car.bodyCollider->bounds().min.z;
+    EXPECT_GT(nearestPart, Camera::main()->object().position().z + 1);
 }
 
 TEST_F(Traffic, AnOncomingCarFlashesAtThePlayerInItsWayAndComesAgainLit)
