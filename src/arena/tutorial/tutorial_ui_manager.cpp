@@ -4,10 +4,12 @@
 #include "engine/render/video_player.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/designer_tween.h"
+#include "engine/tween/tween.h"
 #include "engine/tween/widget_tweens.h"
 #include "engine/ui/text.h"
 #include "menus/panel/car_state_panel_handler.h"
 #include "menus/panel/hud_panel_handler.h"
+#include "menus/panel/main_menu_ui_handler.h"
 #include "menus/panel/permenent_ui_panel_handler.h"
 
 namespace pellion {
@@ -52,6 +54,17 @@ Routine TutorialUIManager::showTipsPanel(std::string textToWtite)
     co_await seconds(3);
     tipsPanel->hide();
     tipsText->text.clear();
+}
+
+void TutorialUIManager::backButtonPressed()
+{
+    player->stop();
+    killTweens(*tipsText);
+    tipsText->text.clear();
+    tipsPanel->hide();
+    if (const auto persistent = PermenentUIPanelHandler::Instance)
+        persistent->hud->object().show();
+    MainMenuUIHandler::instance->navigateBack();
 }
 
 void TutorialUIManager::startLoadingProcess()

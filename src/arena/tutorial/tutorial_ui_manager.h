@@ -24,6 +24,8 @@ public:
 
     void panelEnabled() override;
     void skipButtonPressed() { startLoadingProcess(); }
+    /// Back to the main panel, with the top bar that the tutorial hid.
+    void backButtonPressed();
     void startLoadingProcess();
 
     Routine startFirstVideo();

@@ -12,8 +12,9 @@ TutorialUIManager& addVideoTutorialPanel(ui::Builder parent)
     using namespace ui::anchor;
 
     const auto panel = parent.screen("tutorialPanel").hidden();
-    panel.header("HOW TO PLAY");
+    const auto header = panel.header("HOW TO PLAY", "tutorialBackButton");
     auto& tutorial = panel.add<TutorialUIManager>();
+    header.part("tutorialBackButton").key("Escape").onClick(tutorial, [&tutorial] { tutorial.backButtonPressed(); });
     tutorial.tutorialPanel = panel;
     tutorial.player = panel.add<VideoPlayer>();
     tutorial.firstClip = "arena_flag";
@@ -28,7 +29,7 @@ TutorialUIManager& addVideoTutorialPanel(ui::Builder parent)
     tutorial.tipsPanel = tips;
     tutorial.tipsText = tips.body("tipsText", "").fontSize(27).stretch(ui::Insets::sides(24, 4));
 
-    const auto skip = panel.primaryButton("skipButton", "SKIP").width(240).key("Return").quietKey("Escape");
+    const auto skip = panel.primaryButton("skipButton", "SKIP").width(240).key("Return");
     skip.at(bottomRight, {-theme::margin - 120, 64}).pivot(centre);
     tutorial.skipButton = skip.onClick(tutorial, [&tutorial] { tutorial.skipButtonPressed(); });
     skip.add<DesignerTween>(
