@@ -2,8 +2,8 @@
 
 #include "arena/match/arena_scene_name.h"
 #include "arena/tutorial/tutorial_ui_manager.h"
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/designer_tween.h"

@@ -3,9 +3,9 @@
 
 #include "bike/camera/mv_car_camera.h"
 #include "bike/rig/bike_controller.h"
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/net/links.h"

@@ -1,9 +1,9 @@
 // The end of a ride: the revive offer, and what each way out leaves for the menus.
 #include "bike/camera/mv_car_camera.h"
 #include "bike/rig/bike_controller.h"
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/tween/widget_tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"

@@ -2,9 +2,9 @@
 
 #include "bike/looks/car_shadow_object.h"
 #include "bike/looks/mood.h"
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"

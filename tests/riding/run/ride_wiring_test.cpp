@@ -1,7 +1,7 @@
 // What only the whole scene shows: that its sounds and effects follow the ride.
 #include "bike/sound/listener_volume.h"
-#include "bike/sound/sound_manager.h"
 #include "content/managers/sound_manager_setup.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/controls/toggle.h"
 #include "progression/missions/mission_ui_script.h"
