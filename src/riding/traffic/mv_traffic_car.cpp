@@ -1,7 +1,5 @@
 #include "riding/traffic/mv_traffic_car.h"
 
-#include "bike/looks/car_shadow_object.h"
-#include "bike/looks/mood.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
 #include "core/sound/sound_manager.h"
@@ -12,6 +10,8 @@
 #include "kits/highway_vehicle/audio_source_maker.h"
 #include "kits/pool/object_pool.h"
 #include "progression/missions/make_traffic_car_prominent_script.h"
+#include "riding/looks/car_shadow_object.h"
+#include "riding/looks/mood.h"
 #include "riding/run/mv_morvel_properties.h"
 #include "riding/traffic/car_lamp.h"
 #include "riding/traffic/mv_traffic_pooling.h"
