@@ -1,11 +1,11 @@
 // The player's rules that run with the frames.
 #include "riding/player/mv_player_handler.h"
 
-#include "bike/controls/controller_settings_ui_handler.h"
 #include "core/global_game_manager.h"
 #include "engine/base/log.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
+#include "menus/settings/controller_settings_ui_handler.h"
 #include "progression/missions/mission_ui_script.h"
 #include "riding/hud/ride_dashboard_display.h"
 #include "riding/road/mv_road_pooling.h"
