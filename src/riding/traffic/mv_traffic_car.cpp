@@ -9,11 +9,11 @@
 #include "engine/render/effects/flare.h"
 #include "kits/highway_vehicle/audio_source_maker.h"
 #include "kits/pool/object_pool.h"
-#include "progression/missions/make_traffic_car_prominent_script.h"
 #include "riding/looks/car_shadow_object.h"
 #include "riding/looks/mood.h"
 #include "riding/run/mv_morvel_properties.h"
 #include "riding/traffic/car_lamp.h"
+#include "riding/traffic/make_traffic_car_prominent_script.h"
 #include "riding/traffic/mv_traffic_pooling.h"
 
 #include <bit>
