@@ -16,7 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_emitter.h"
-#include "progression/rewards/reward_ui_object.h"
+#include "riding/hud/reward_ui_object.h"
 #include "riding/ride_layers.h"
 #include "riding/run/mv_game_play_handler.h"
 #include "riding/run/mv_morvel_properties.h"
