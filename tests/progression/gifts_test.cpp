@@ -1,7 +1,7 @@
 #include "content/rewards/gift_popup.h"
 #include "content/theme/builder.h"
+#include "menus/widgets/global_gift_manager.h"
 #include "progression/gifts/double_coins_script.h"
-#include "progression/gifts/global_gift_manager.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/run/mv_game_over_panel.h"
 #include "riding/run/pellion_game_manager.h"

@@ -14,7 +14,7 @@
 #include "engine/base/number_text.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/indicators/mini_map.h"
-#include "progression/gifts/global_gift_manager.h"
+#include "menus/widgets/global_gift_manager.h"
 #include "services/analytics/yal_analytics_manager.h"
 
 namespace pellion {
