@@ -1,4 +1,4 @@
-#include "arena/tutorial/tutorial_ui_manager.h"
+#include "menus/panel/tutorial_ui_manager.h"
 
 #include "arena/match/arena_scene_name.h"
 #include "engine/render/video_player.h"
