@@ -1,7 +1,7 @@
 #include "menus/panel/main_menu_ui_handler.h"
 
-#include "arena/match/arena_scene_name.h"
 #include "core/global_game_manager.h"
+#include "core/global_strings_container.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -142,7 +142,7 @@ void MainMenuUIHandler::loadGamePlay()
 {
     PermenentUIPanelHandler::Instance->enableLoadingScreen();
     PermenentUIPanelHandler::Instance->carStatsPanel->object().hide();
-    scenes().load(arenaSceneName);
+    scenes().load(GlobalStringsContainer::ARENA);
 }
 
 void MainMenuUIHandler::showEquippedItems()
