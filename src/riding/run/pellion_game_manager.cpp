@@ -14,7 +14,6 @@
 #include "kits/highway_vehicle/vehicle_controller.h"
 #include "kits/highway_vehicle/vehicle_input_settings.h"
 #include "kits/highway_vehicle/vehicle_ui_button.h"
-#include "progression/missions/mission_ui_script.h"
 #include "progression/xp/xp_level_script.h"
 #include "riding/pickups/road_pickup.h"
 #include "riding/player/mv_player_handler.h"
@@ -45,7 +44,7 @@ void PellionGameManager::onEnable()
     whileEnabled(RoadPickup::OnPickupTriggerEvent, [this](const RoadPickup& pickup) { UpdatePickupUI(pickup); });
     whileEnabled(TornelAdsHelperClass::rewardedCompleteEvent, [this] { RespawnRiderRewarded(); });
     whileEnabled(XPLevelScript::XPUpdated, [this](bool updated) { XPUpdated(updated); });
-    whileEnabled(MissionUIScript::OnAllMissionsCompleteEvent, [this] { CompleteLevel(); });
+    whileEnabled(OnAllMissionsCompleteEvent, [this] { CompleteLevel(); });
 }
 
 void PellionGameManager::onStart()

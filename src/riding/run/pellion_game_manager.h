@@ -44,6 +44,8 @@ public:
     static inline Event<bool> OnGamePaused;
     static inline Event<> OnLifeLost;
     static inline Event<MV_PlayerHandler&, LevelCompletedResult> OnGameOver;  // nothing raises it yet
+    /// From the mission list, a few seconds after the level's last mission is done; always with `COMPLETE`.
+    static inline Event<LevelCompletedResult> OnAllMissionsCompleteEvent;
 
     GameSettings gameSettings;
     TrafficSettings trafficSettings;

@@ -4,8 +4,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/controls/toggle.h"
-#include "progression/missions/mission_ui_script.h"
 #include "riding/run/level_end_triggers.h"
+#include "riding/run/pellion_game_manager.h"
 #include "support/ride_test.h"
 
 namespace pellion {
@@ -46,7 +46,7 @@ TEST_F(RideWiring, TheLastMissionBringsConfetti)
 {
     startRide(SelectedMainModeType::CAREER);
     EXPECT_FALSE(hud().confettiParticles->isActive());
-    MissionUIScript::OnAllMissionsCompleteEvent.raise(LevelCompletedResult::COMPLETE);
+    PellionGameManager::OnAllMissionsCompleteEvent.raise(LevelCompletedResult::COMPLETE);
     EXPECT_TRUE(hud().confettiParticles->isActiveInHierarchy());
 }
 
