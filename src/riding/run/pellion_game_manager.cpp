@@ -14,7 +14,6 @@
 #include "kits/highway_vehicle/vehicle_controller.h"
 #include "kits/highway_vehicle/vehicle_input_settings.h"
 #include "kits/highway_vehicle/vehicle_ui_button.h"
-#include "progression/xp/xp_level_script.h"
 #include "riding/pickups/road_pickup.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/traffic/mv_traffic_pooling.h"
@@ -43,7 +42,6 @@ void PellionGameManager::onEnable()
                  [this](MV_PlayerHandler& dead, GameOverType type) { UpdatePlayerDeathEvents(dead, type); });
     whileEnabled(RoadPickup::OnPickupTriggerEvent, [this](const RoadPickup& pickup) { UpdatePickupUI(pickup); });
     whileEnabled(TornelAdsHelperClass::rewardedCompleteEvent, [this] { RespawnRiderRewarded(); });
-    whileEnabled(XPLevelScript::XPUpdated, [this](bool updated) { XPUpdated(updated); });
     whileEnabled(OnAllMissionsCompleteEvent, [this] { CompleteLevel(); });
 }
 
