@@ -1,15 +1,12 @@
 // The run manager's start, buttons and small services.
 #include "riding/run/pellion_game_manager.h"
 
-#include "bike/camera/mv_car_camera.h"
-#include "bike/rig/bike_controller.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/net/links.h"
-#include "engine/scene/look_at.h"
 #include "engine/ui/controls/toggle.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
 #include "kits/highway_vehicle/vehicle_input_settings.h"
@@ -73,13 +70,6 @@ void PellionGameManager::PlayerSpawned(MV_PlayerHandler& spawned)
 {
     player = spawned;
     playerCar = spawned.carController;
-    carCamera = findComponent<MV_CarCamera>();
-    bikeController = findComponent<BikeController>();
-
-    if (carCamera && bikeController) {
-        if (const auto lookAt = carCamera->object().get<LookAt>())
-            lookAt->target = bikeController->object();
-    }
     if (gameplayUI.sirenToggle)
         gameplayUI.sirenToggle->onValueChanged.add(*playerCar, [car = playerCar](bool on) { car->setSiren(on); });
     playerCar->maximumSpeed += static_cast<float>(GlobalGameManager::Instance()->GetSelectedBikeEngineUpgrade());
