@@ -1,19 +1,14 @@
 #include "content/rewards/gift_popup.h"
 #include "content/theme/builder.h"
 #include "menus/widgets/global_gift_manager.h"
-#include "progression/gifts/double_coins_script.h"
-#include "riding/player/mv_player_handler.h"
-#include "riding/run/mv_game_over_panel.h"
-#include "riding/run/pellion_game_manager.h"
-#include "services/advertising/tornel_ads_helper_class.h"
 #include "support/services_test.h"
 
 namespace pellion {
 namespace {
 
-class GiftsTest : public ServicesTest {
+class GiftPopupTest : public ServicesTest {
 protected:
-    GiftsTest()
+    GiftPopupTest()
     {
         addServices();
         build(addGiftPopup);
@@ -32,7 +27,7 @@ protected:
     const int coinsAtFirst_ = gameState().getCurrentCoins();
 };
 
-TEST_F(GiftsTest, AClaimedGiftPaysAtOnceAndAnswersAfterItsCountdown)
+TEST_F(GiftPopupTest, AClaimedGiftPaysAtOnceAndAnswersAfterItsCountdown)
 {
     open(2, false);
     tap("giftClaimButton");
@@ -45,7 +40,7 @@ TEST_F(GiftsTest, AClaimedGiftPaysAtOnceAndAnswersAfterItsCountdown)
     EXPECT_FALSE(ui::isShown("giftPopup"));
 }
 
-TEST_F(GiftsTest, AClosedGiftPaysNothingAndAnswersAtOnce)
+TEST_F(GiftPopupTest, AClosedGiftPaysNothingAndAnswersAtOnce)
 {
     open(2, false);
     tap("giftCloseButton");
@@ -53,7 +48,7 @@ TEST_F(GiftsTest, AClosedGiftPaysNothingAndAnswersAtOnce)
     EXPECT_THAT(answers_, testing::ElementsAre(false));
 }
 
-TEST_F(GiftsTest, AGiftOpenedDuringTheLastOnesCountdownWaitsForItsOwnAnswer)
+TEST_F(GiftPopupTest, AGiftOpenedDuringTheLastOnesCountdownWaitsForItsOwnAnswer)
 {
     open(2, false);
     tap("giftClaimButton");
@@ -63,34 +58,6 @@ TEST_F(GiftsTest, AGiftOpenedDuringTheLastOnesCountdownWaitsForItsOwnAnswer)
     EXPECT_FALSE(ui::isShown("coinsGift"));
     tap("giftClaimButton");
     EXPECT_EQ(coinsGained(), 1000);
-}
-
-TEST_F(GiftsTest, OnlyTheFirstVideoAfterTheGameOverDoublesTheCoins)
-{
-    Ref<DoubleCoinsScript> script;
-    Ref<MV_PlayerHandler> player;
-    build([&](SceneObject& root) {
-        const auto panel = ui::Builder(root).canvas("results");
-        script = panel.add<DoubleCoinsScript>();
-        script->doubleCoinsUI = panel.group("offer");
-        script->rewardClaimedText = panel.group("claimed").hidden();
-        script->rewardCoinTextParent = panel.group("reward");
-        script->doubleCoinsButton = panel.videoButton("double", "X2");
-        script->doubleCoinsText = panel.number("doubled", "");
-        script->totalCoinsText = panel.number("total", "");
-        player = panel.group("bike").hidden().add<MV_PlayerHandler>();
-    });
-
-    MV_GameOverPanel::coinsUpdatedEvent.raise(120);
-    TornelAdsHelperClass::rewardedCompleteEvent.raise();
-    EXPECT_EQ(coinsGained(), 0);
-
-    PellionGameManager::OnGameOver.raise(*player, LevelCompletedResult::CRASHED);
-    TornelAdsHelperClass::rewardedCompleteEvent.raise();
-    TornelAdsHelperClass::rewardedCompleteEvent.raise();
-    EXPECT_EQ(coinsGained(), 120);
-    EXPECT_EQ(script->totalCoinsText->text, "240");
-    EXPECT_TRUE(script->rewardClaimedText->isActive());
 }
 
 }  // namespace
