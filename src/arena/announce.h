@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 
 namespace pellion {
 

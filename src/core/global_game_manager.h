@@ -19,6 +19,8 @@ class GlobalGameManager final : public Singleton<GlobalGameManager> {
 public:
     /// For the highway menu: show its canvases, hide its main menu and go on as "MainModeNext" does.
     static inline Event<> OnNavigateToEnvironmentSelection;
+    /// With the `bikeID` of a bike that a daily reward has unlocked, once that is saved.
+    static inline Event<int> OnDailyRewardBikeUnlocked;
 
     LevelDataAsset levelData;
     GarageDataAsset garageData;

@@ -34,6 +34,7 @@ inline constexpr char HOMESCENENAME[] = "Splash";
 inline constexpr char MAINMENU[] = "MainMenu";
 inline constexpr char LOADINGSCENENAME[] = "Loading";
 inline constexpr char GAMEPLAY[] = "GameplayNew";
+inline constexpr char ARENA[] = "GamePlay_Kesto_New 2";
 
 // Object tags.
 inline constexpr char PLAYERTAG[] = "Player";

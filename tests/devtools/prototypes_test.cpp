@@ -1,8 +1,8 @@
-#include "bike/looks/car_shadow_object.h"
 #include "devtools/prototypes/bike.h"
 #include "devtools/prototypes/gyro_script.h"
 #include "devtools/ride/gameplay_editor_script.h"
 #include "engine/input/input.h"
+#include "riding/looks/car_shadow_object.h"
 #include "riding/traffic/mv_traffic_car.h"
 #include "support/world_test.h"
 

@@ -1,7 +1,7 @@
+#include "core/global_game_manager.h"
 #include "engine/render/material.h"
 #include "menus/garage/bike_item.h"
 #include "menus/garage/garage_manager.h"
-#include "progression/gifts/claim_daily_reward_script.h"
 #include "support/menu_test.h"
 
 namespace pellion {
@@ -94,7 +94,7 @@ TEST_F(GarageTest, NextWaitsForARevealAndThenFollowsTheBikeShown)
 TEST_F(GarageTest, TheDailyBikeTakesTheTurntable)
 {
     openGarage();
-    ClaimDailyRewardScript::BikeUnlockedEvent.raise(3);
+    GlobalGameManager::OnDailyRewardBikeUnlocked.raise(3);
     EXPECT_FALSE(garage_->bikesList[0]->isActive());
     EXPECT_TRUE(garage_->bikesList[3]->isActive());
 }

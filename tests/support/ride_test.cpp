@@ -4,10 +4,10 @@
 #include "core/global_strings_container.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
-#include "progression/missions/make_traffic_car_prominent_script.h"
 #include "riding/pickups/pickup_spawner.h"
 #include "riding/player/collision_controller.h"
 #include "riding/ride_layers.h"
+#include "riding/traffic/make_traffic_car_prominent_script.h"
 #include "riding/traffic/mv_traffic_pooling.h"
 
 namespace pellion {

@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "kits/indicators/off_screen_indicator.h"
 #include "menus/panel/permenent_ui_panel_handler.h"
-#include "progression/gifts/global_gift_manager.h"
+#include "menus/widgets/global_gift_manager.h"
 #include "progression/unlocks/vehicle_ui_unlocking_manager.h"
 #include "services/analytics/yal_analytics_manager.h"
 

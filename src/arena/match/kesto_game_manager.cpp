@@ -7,14 +7,14 @@
 #include "arena/hud/kesto_game_play_ui_manager.h"
 #include "arena/match/kesto_score_manager.h"
 #include "arena/player/kesto_player_script.h"
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/messages/yal_messaging_system.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/indicators/mini_map.h"
-#include "progression/gifts/global_gift_manager.h"
+#include "menus/widgets/global_gift_manager.h"
 #include "services/analytics/yal_analytics_manager.h"
 
 namespace pellion {

@@ -4,12 +4,14 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
+#include "engine/scene/look_at.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/transform_tweens.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
 #include "kits/highway_vehicle/vehicle_input_settings.h"
 #include "riding/player/collision_controller.h"
 #include "riding/player/mv_player_handler.h"
+#include "riding/run/pellion_game_manager.h"
 
 namespace pellion {
 namespace {
@@ -18,6 +20,12 @@ constexpr float tiltDeadZone = 0.2f;
 constexpr float closeEnough = 1e-5f;  // metres
 
 }  // namespace
+
+void MV_CarCamera::onCreate()
+{
+    PellionGameManager::OnRespawning.add(*this, [this] { AllowTargetRoutineRestart(true); });
+    PellionGameManager::OnFadedOut.add(*this, [this] { object().hide(); });
+}
 
 void MV_CarCamera::onEnable()
 {
@@ -36,6 +44,8 @@ void MV_CarCamera::takePlayer(MV_PlayerHandler& player)
     playerHandler_ = player;
     playerController_ = player.object().get<VehicleController>();
     bikeController_ = findComponent<BikeController>();
+    if (const auto lookAt = object().get<LookAt>(); lookAt && bikeController_)
+        lookAt->target = bikeController_->object();
     if (const auto crashes = findComponent<CollisionController>(); crashes && crashes->deadAnimation)
         deadCamTarget_ = crashes->deadAnimation->object();
     if (!bikeController_ || !bikeController_->cameraTarget)

@@ -37,6 +37,7 @@ public:
     void AllowTargetRoutineRestart(bool allow) { targetRoutineStarted_ = !allow; }
 
 private:
+    void onCreate() override;
     void onEnable() override;
     void onStart() override;
     void onUpdate() override;

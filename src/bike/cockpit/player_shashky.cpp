@@ -1,7 +1,7 @@
 #include "bike/cockpit/player_shashky.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "riding/run/pellion_game_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bike/controls/controller_settings_ui_handler.h"
+#include "menus/settings/controller_settings_ui_handler.h"
 
 namespace pellion {
 

@@ -3,6 +3,7 @@
 #include "bike/rig/bike_controller.h"
 #include "kits/highway_vehicle/mobile_buttons.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
+#include "riding/run/pellion_game_manager.h"
 
 namespace pellion {
 
@@ -10,6 +11,7 @@ void ReduceSteerDuringWheelie::onEnable()
 {
     vehicleController_ = object().get<VehicleController>();
     whileEnabled(BikeController::OnWheelieEvent, [this](bool isWheelie) { IsWheelieOn(isWheelie); });
+    whileEnabled(PellionGameManager::OnRespawning, [this] { IsWheelieOn(false); });
 }
 
 void ReduceSteerDuringWheelie::onUpdate()

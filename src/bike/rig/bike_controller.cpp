@@ -71,6 +71,13 @@ void BikeController::recolourFire()
     currentParticleColorIndex_ = (currentParticleColorIndex_ + 1) % colours.size();
 }
 
+void BikeController::onCreate()
+{
+    PellionGameManager::OnRespawning.add(*this, [this] { ResetWheelie(); });
+    PellionGameManager::OnRideEnded.add(*this, [this] { ResetWheelie(); });
+    PellionGameManager::OnFadedOut.add(*this, [this] { object().hide(); });
+}
+
 void BikeController::onEnable()
 {
     whileEnabled(CollisionController::OnPlayerCollidingWithRails,

@@ -61,6 +61,7 @@ public:
     void ColldingWithSideRails(bool colliding, bool rightRail);
 
 private:
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void onStart() override;

@@ -1,6 +1,6 @@
 #include "bike/sound/attached_audio.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 
 namespace pellion {
 

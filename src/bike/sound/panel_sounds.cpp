@@ -1,6 +1,6 @@
 #include "bike/sound/panel_sounds.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/tween/designer_tween.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bike/sound/sound_names.h"
+#include "core/sound/sound_names.h"
 #include "engine/scene/behaviour.h"
 
 namespace pellion {

@@ -1,6 +1,6 @@
 #include "bike/sound/play_count_down_animation_event.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 
 namespace pellion {

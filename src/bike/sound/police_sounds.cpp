@@ -1,6 +1,6 @@
 #include "bike/sound/police_sounds.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/ui/controls/toggle.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/run/pellion_game_manager.h"

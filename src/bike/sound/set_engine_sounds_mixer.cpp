@@ -1,7 +1,7 @@
 #include "bike/sound/set_engine_sounds_mixer.h"
 
 #include "bike/rig/bike_controller.h"
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio_mixer.h"
 
 namespace pellion {

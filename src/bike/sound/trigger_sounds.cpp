@@ -1,6 +1,6 @@
 #include "bike/sound/trigger_sounds.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "riding/player_contact.h"
 
 namespace pellion {

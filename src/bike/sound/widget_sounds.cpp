@@ -1,6 +1,6 @@
 #include "bike/sound/widget_sounds.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/ui/controls/toggle.h"
 
 namespace pellion {

@@ -2,12 +2,12 @@
 
 #include "arena/flag/kesto_flag_manager.h"
 #include "arena/flag/kesto_goal_manager.h"
-#include "arena/match/arena_scene_name.h"
 #include "arena/match/kesto_score_manager.h"
 #include "content/arena/grounds/arena_props.h"
 #include "content/arena/grounds/playfield.h"
 #include "content/arena/screens/match_screens.h"
 #include "content/messages/message_panels.h"
+#include "core/global_strings_container.h"
 #include "services/advertising/banner_toggles.h"
 
 namespace pellion {
@@ -41,7 +41,7 @@ void buildArenaScene(SceneObject& root)
 
 Template arenaScene()
 {
-    return {arenaSceneName, buildArenaScene};
+    return {GlobalStringsContainer::ARENA, buildArenaScene};
 }
 
 }  // namespace pellion

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "arena/tutorial/tutorial_ui_manager.h"
 #include "content/theme/builder.h"
+#include "menus/panel/tutorial_ui_manager.h"
 
 namespace pellion {
 

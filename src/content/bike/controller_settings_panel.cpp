@@ -1,6 +1,6 @@
 #include "content/bike/controller_settings_panel.h"
 
-#include "bike/controls/controller_settings_ui_handler.h"
+#include "menus/settings/controller_settings_ui_handler.h"
 
 namespace pellion {
 namespace {

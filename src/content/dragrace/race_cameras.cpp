@@ -1,6 +1,5 @@
 // One real camera, and the shots that it takes in the course of a race.
 #include "bike/camera/game_camera.h"
-#include "bike/looks/travelling_props.h"
 #include "content/dragrace/race_scene.h"
 #include "content/ride/ride_scene.h"
 #include "content/theme/effects.h"
@@ -16,6 +15,7 @@
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "kits/virtual_camera/virtual_camera.h"
+#include "riding/looks/travelling_props.h"
 #include "riding/road/mv_road_pooling.h"
 
 namespace pellion {

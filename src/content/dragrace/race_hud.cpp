@@ -1,5 +1,4 @@
 // What the player sees and presses during a drag race.
-#include "bike/sound/sound_manager.h"
 #include "content/dragrace/race_scene.h"
 #include "content/ride/ride_scene.h"
 #include "content/theme/effects.h"
@@ -7,6 +6,7 @@
 #include "core/behaviours/hide_timers.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "dragrace/dials/dials.h"
 #include "dragrace/dials/race_progress.h"
 #include "dragrace/dials/rating_zones.h"

@@ -1,11 +1,11 @@
 #include "content/dragrace/race_scene.h"
 
-#include "bike/looks/mood.h"
 #include "content/ride/ride_scene.h"
 #include "core/global_game_manager.h"
 #include "dragrace/flow/game_controller.h"
 #include "dragrace/sound/rev_followers.h"
 #include "engine/audio/audio_source.h"
+#include "riding/looks/mood.h"
 
 namespace pellion {
 namespace {

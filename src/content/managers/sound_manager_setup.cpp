@@ -1,6 +1,6 @@
 #include "content/managers/sound_manager_setup.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 
 namespace pellion {

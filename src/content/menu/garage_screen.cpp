@@ -1,10 +1,10 @@
 #include "content/menu/garage_screen.h"
 
-#include "bike/sound/sound_manager.h"
 #include "content/menu/choice_screens.h"
 #include "content/theme/effects.h"
 #include "core/behaviours/object_switches.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/number_text.h"
 #include "engine/render/camera.h"

@@ -1,9 +1,9 @@
 #include "content/menu/settings_panel.h"
 
-#include "bike/sound/sound_manager.h"
 #include "content/bike/controller_settings_panel.h"
 #include "content/services/consent_screen.h"
 #include "core/profile/data_deletion_script.h"
+#include "core/sound/sound_manager.h"
 #include "engine/scene/scene_manager.h"
 #include "menus/menu_sides.h"
 #include "menus/settings/settings_toggle.h"

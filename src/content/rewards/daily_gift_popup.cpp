@@ -1,10 +1,10 @@
 #include "content/rewards/daily_gift_popup.h"
 
-#include "bike/sound/sound_manager.h"
 #include "content/menu/garage_screen.h"
 #include "content/theme/effects.h"
 #include "content/theme/motion.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/number_text.h"
 #include "engine/storage/json.h"
 #include "kits/daily_rewards/daily_rewards.h"

@@ -2,7 +2,7 @@
 
 #include "content/theme/builder.h"
 #include "content/theme/motion.h"
-#include "progression/gifts/global_gift_manager.h"
+#include "menus/widgets/global_gift_manager.h"
 
 namespace pellion {
 namespace {

@@ -1,12 +1,12 @@
 #include "content/rewards/xp_screen.h"
 
-#include "bike/sound/sound_manager.h"
 #include "content/menu/ride_results.h"
 #include "content/rewards/reward_displays.h"
 #include "content/theme/effects.h"
 #include "content/theme/motion.h"
 #include "core/behaviours/object_switches.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/number_text.h"
 #include "engine/render/camera.h"
 #include "engine/tween/designer_tween.h"

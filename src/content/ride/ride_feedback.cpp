@@ -8,9 +8,9 @@
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/widget_tweens.h"
-#include "progression/missions/mission_ui_script.h"
 #include "riding/hud/hud_widgets.h"
 #include "riding/hud/mv_dynamic_score_displayer.h"
+#include "riding/run/pellion_game_manager.h"
 
 namespace pellion {
 namespace {
@@ -103,7 +103,7 @@ void addConfetti(RideScene& scene)
     confetti.add<ParticleEmitter>(style);
     scene.refs.confettiParticles = confetti;
 
-    MissionUIScript::OnAllMissionsCompleteEvent.add(scene.manager, [] {
+    PellionGameManager::OnAllMissionsCompleteEvent.add(scene.manager, [] {
         if (const auto rider = findComponent<PlayerShashky>())
             rider->EnableConfetti();
     });

@@ -7,10 +7,10 @@
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/widget_tweens.h"
-#include "progression/missions/mission_ui_script.h"
 #include "riding/hud/hud_widgets.h"
 #include "riding/hud/mv_count_animation.h"
 #include "riding/hud/ride_summary.h"
+#include "riding/run/pellion_game_manager.h"
 #include "riding/tutorial/time_scale_setters.h"
 
 namespace pellion {
@@ -189,7 +189,7 @@ void addFades(RideScene& scene)
     // A won ride puts its camera out in the frame that shows `fadeImage`, so the view is darkened just before.
     constexpr float curtainTime = 0.5f;  // seconds
     const auto curtain = addFade(scene.canvas, "curtain", curtainTime);
-    MissionUIScript::OnAllMissionsCompleteEvent.add(scene.manager, [&manager = scene.manager, curtain] {
+    PellionGameManager::OnAllMissionsCompleteEvent.add(scene.manager, [&manager = scene.manager, curtain] {
         const float delay = manager.gameSettings.waitBeforeLevelComplete - curtainTime;
         manager.callAfter("curtain", delay, [curtain] { curtain.object().show(); });
     });

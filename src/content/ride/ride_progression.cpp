@@ -108,6 +108,9 @@ void addMissions(RideScene& scene)
 
 void addXpBars(RideScene& scene)
 {
+    // The result's buttons wait for the bar.
+    XPLevelScript::XPUpdated.add(scene.manager,
+                                 [&manager = scene.manager](bool updated) { manager.XPUpdated(updated); });
     addXpRing(*scene.resultXpParent, 84, 0);
 
     // A won ride leaves for the menu a second after this is shown.

@@ -1,5 +1,6 @@
 #include "content/ride/ride_scene.h"
 
+#include "bike/cockpit/player_score_script.h"
 #include "bike/controls/handle_nos.h"
 #include "bike/rig/bike_controller.h"
 #include "content/bike/player_bikes.h"
@@ -15,8 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_emitter.h"
-#include "progression/rewards/reward_ui_object.h"
-#include "riding/hud/player_score_script.h"
+#include "riding/hud/reward_ui_object.h"
 #include "riding/ride_layers.h"
 #include "riding/run/mv_game_play_handler.h"
 #include "riding/run/mv_morvel_properties.h"

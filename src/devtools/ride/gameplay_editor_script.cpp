@@ -1,8 +1,8 @@
 #include "devtools/ride/gameplay_editor_script.h"
 
-#include "bike/looks/car_shadow_object.h"
 #include "engine/base/log.h"
 #include "kits/pool/object_pool.h"
+#include "riding/looks/car_shadow_object.h"
 #include "riding/traffic/mv_traffic_car.h"
 #include "riding/traffic/mv_traffic_pooling.h"
 

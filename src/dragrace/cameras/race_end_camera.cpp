@@ -1,6 +1,6 @@
 #include "dragrace/cameras/race_end_camera.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "dragrace/cameras/camera_targets.h"
 #include "dragrace/racers/car_controller_player.h"
 #include "engine/scene/look_at.h"

@@ -1,7 +1,7 @@
 #include "dragrace/flow/drag_race_controller.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "dragrace/cameras/camera_targets.h"
 #include "dragrace/cameras/race_end_camera.h"
 #include "dragrace/cameras/update_drag_race_camera.h"

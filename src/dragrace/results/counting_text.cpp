@@ -1,6 +1,6 @@
 #include "dragrace/results/counting_text.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/tween/widget_tweens.h"
 
 namespace pellion {

@@ -1,6 +1,6 @@
 #include "dragrace/show/start_lights.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "dragrace/flow/countdown.h"
 #include "dragrace/flow/drag_race_controller.h"
 #include "engine/tween/transform_tweens.h"

@@ -1,7 +1,6 @@
 #include "menus/garage/selected_bike.h"
 
 #include "core/global_game_manager.h"
-#include "progression/gifts/claim_daily_reward_script.h"
 
 namespace pellion {
 namespace {
@@ -28,7 +27,7 @@ void EnableSelectedBike::onStart()
 
 void EnableSelectedBike::onEnable()
 {
-    whileEnabled(ClaimDailyRewardScript::BikeUnlockedEvent, [this](int index) { EnableCurrentBike(index); });
+    whileEnabled(GlobalGameManager::OnDailyRewardBikeUnlocked, [this](int index) { EnableCurrentBike(index); });
 }
 
 void EnableSelectedBike::EnableCurrentBike()

@@ -1,8 +1,8 @@
 #include "menus/highway/main_menu_manager_dunle.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "devtools/debug_utility.h"
 #include "devtools/time_debugger.h"
 #include "engine/audio/audio.h"

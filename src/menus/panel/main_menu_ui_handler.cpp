@@ -1,9 +1,8 @@
 #include "menus/panel/main_menu_ui_handler.h"
 
-#include "arena/match/arena_scene_name.h"
-#include "arena/tutorial/tutorial_ui_manager.h"
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
+#include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/designer_tween.h"
@@ -15,6 +14,7 @@
 #include "menus/panel/main_menu_panel_handler.h"
 #include "menus/panel/permenent_ui_panel_handler.h"
 #include "menus/panel/sections/section_panel_handler.h"
+#include "menus/panel/tutorial_ui_manager.h"
 #include "menus/settings/sound_settings.h"
 #include "menus/widgets/mat_handler.h"
 
@@ -142,7 +142,7 @@ void MainMenuUIHandler::loadGamePlay()
 {
     PermenentUIPanelHandler::Instance->enableLoadingScreen();
     PermenentUIPanelHandler::Instance->carStatsPanel->object().hide();
-    scenes().load(arenaSceneName);
+    scenes().load(GlobalStringsContainer::ARENA);
 }
 
 void MainMenuUIHandler::showEquippedItems()

@@ -1,7 +1,7 @@
 #include "menus/panel/video_offers.h"
 
 #include "core/messages/yal_messaging_system.h"
-#include "progression/gifts/global_gift_manager.h"
+#include "menus/widgets/global_gift_manager.h"
 #include "services/advertising/custom_ads_manager.h"
 
 namespace pellion {

@@ -1,6 +1,6 @@
 #include "menus/settings/sound_settings.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 
 namespace pellion {
 

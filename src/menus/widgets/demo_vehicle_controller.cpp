@@ -1,6 +1,6 @@
 #include "menus/widgets/demo_vehicle_controller.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/limb_ik.h"
 

@@ -17,7 +17,7 @@ void grantBike(int index)
         return;
     manager.UnlockDailyRewardBikeByIndex(bike.bikeID);
     manager.SaveData();  // the day is already spent, so the bike must not wait for an orderly exit
-    ClaimDailyRewardScript::BikeUnlockedEvent.raise(bike.bikeID);
+    GlobalGameManager::OnDailyRewardBikeUnlocked.raise(bike.bikeID);
 }
 
 }  // namespace

@@ -10,9 +10,6 @@ public:
     static constexpr char coinsUnit[] = "Coins";
     static constexpr char bikeUnit[] = "Bike";
 
-    /// With the `bikeID` of a bike that a daily reward has unlocked.
-    static inline Event<int> BikeUnlockedEvent;
-
     /// The place in the garage of the bike that a day's reward stands for.
     static int bikeOfDay(int day) { return day == 7 ? 3 : 0; }
 

@@ -7,6 +7,7 @@
 #include "progression/missions/pause_mission_item.h"
 #include "riding/player/collision_controller.h"
 #include "riding/player/mv_player_handler.h"
+#include "riding/run/pellion_game_manager.h"
 
 namespace pellion {
 namespace {
@@ -62,7 +63,7 @@ Routine MissionUIScript::completeLevel()
     missionUI.levelCompletePopup->show();
     co_await realSeconds(popupTime);
     game().isLevelCompleted = true;
-    OnAllMissionsCompleteEvent.raise(LevelCompletedResult::COMPLETE);
+    PellionGameManager::OnAllMissionsCompleteEvent.raise(LevelCompletedResult::COMPLETE);
 }
 
 }  // namespace pellion

@@ -30,9 +30,6 @@ struct MissionUI {
 /// The ride's mission list: makes the rows of the level's missions, and ends the level when all are done.
 class MissionUIScript final : public Behaviour {
 public:
-    /// A few seconds after the level's last mission is done; always with `COMPLETE`.
-    static inline Event<LevelCompletedResult> OnAllMissionsCompleteEvent;
-
     MissionUI missionUI;
 
     int completeMissionsCount = 0;

@@ -1,8 +1,8 @@
 #include "progression/missions/pause_mission_item.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/helpers/helper_functions.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/number_text.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/designer_tween.h"

@@ -1,8 +1,8 @@
 #include "progression/results/game_over_panel_mm.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/number_text.h"
 #include "engine/scene/scene_manager.h"

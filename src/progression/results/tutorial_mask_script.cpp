@@ -4,7 +4,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
-#include "progression/rewards/reward_ui_object.h"
+#include "riding/hud/reward_ui_object.h"
 
 namespace pellion {
 

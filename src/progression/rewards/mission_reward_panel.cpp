@@ -1,8 +1,8 @@
 #include "progression/rewards/mission_reward_panel.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/number_text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"

@@ -39,10 +39,12 @@ void openNextLevel()
 void stopTheRider()
 {
     const auto ride = PellionGameManager::instance;
-    if (ride && ride->player)
+    if (!ride)
+        return;
+    if (ride->player)
         ride->player->setEnabled(false);
-    if (ride && ride->bikeController)
-        ride->bikeController->setEnabled(false);
+    if (const auto bike = findComponent<BikeController>())
+        bike->setEnabled(false);
 }
 
 }  // namespace

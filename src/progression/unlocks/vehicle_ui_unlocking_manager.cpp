@@ -1,7 +1,7 @@
 #include "progression/unlocks/vehicle_ui_unlocking_manager.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/number_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,7 +1,7 @@
 #include "progression/xp/xp_level_bar_script.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/number_text.h"
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/widget_tweens.h"

@@ -1,7 +1,7 @@
 #include "riding/lane_traffic/traffic_mover.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
 #include "riding/lane_traffic/traffic_manager.h"

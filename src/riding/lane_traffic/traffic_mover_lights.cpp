@@ -1,8 +1,8 @@
-#include "bike/looks/mood.h"
 #include "core/global_game_manager.h"
 #include "engine/base/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "riding/lane_traffic/traffic_mover.h"
+#include "riding/looks/mood.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/run/gameplay_ui.h"
 

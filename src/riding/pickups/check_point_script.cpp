@@ -1,6 +1,6 @@
 #include "riding/pickups/check_point_script.h"
 
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/ui/text.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/player_contact.h"

@@ -5,7 +5,6 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "kits/pool/object_pool.h"
-#include "progression/missions/mission_ui_script.h"
 #include "riding/pickups/road_pickup.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/run/pellion_game_manager.h"
@@ -38,7 +37,7 @@ void PickupSpawner::onEnable()
 {
     whileEnabled(MV_PlayerHandler::OnPlayerSpawned, [this](MV_PlayerHandler& player) { GetPlayer(player); });
     whileEnabled(RoadPickup::OnPickupTriggerEvent, [this](RoadPickup& pickup) { RemovePickupFromList(pickup); });
-    whileEnabled(MissionUIScript::OnAllMissionsCompleteEvent,
+    whileEnabled(PellionGameManager::OnAllMissionsCompleteEvent,
                  [this](LevelCompletedResult result) { DisableAllPickups(result); });
 }
 

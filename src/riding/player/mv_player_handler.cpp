@@ -1,12 +1,11 @@
 // The player's rules that run with the frames.
 #include "riding/player/mv_player_handler.h"
 
-#include "bike/controls/controller_settings_ui_handler.h"
 #include "core/global_game_manager.h"
 #include "engine/base/log.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
-#include "progression/missions/mission_ui_script.h"
+#include "menus/settings/controller_settings_ui_handler.h"
 #include "riding/hud/ride_dashboard_display.h"
 #include "riding/road/mv_road_pooling.h"
 #include "riding/run/mv_game_play_handler.h"
@@ -47,7 +46,7 @@ void MV_PlayerHandler::onEnable()
 {
     OnPlayerSpawned.raise(*this);
     carController->startEngine();
-    whileEnabled(MissionUIScript::OnAllMissionsCompleteEvent,
+    whileEnabled(PellionGameManager::OnAllMissionsCompleteEvent,
                  [this](LevelCompletedResult result) { StopTimeCalculation(result); });
     whileEnabled(ControllerSettingsUIHandler::ThrottleChangedEvent,
                  [this](THROTTLE throttle) { UpdateThrottle(throttle); });

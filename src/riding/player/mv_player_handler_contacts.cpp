@@ -1,6 +1,6 @@
 // What a collision costs.
-#include "bike/sound/sound_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
 #include "riding/player/mv_player_handler.h"

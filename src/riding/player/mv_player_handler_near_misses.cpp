@@ -2,9 +2,9 @@
 #include "core/global_strings_container.h"
 #include "engine/physics/physics.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
-#include "progression/missions/make_traffic_car_prominent_script.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/run/mv_morvel_properties.h"
+#include "riding/traffic/make_traffic_car_prominent_script.h"
 
 namespace pellion {
 namespace {

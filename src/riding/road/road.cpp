@@ -1,8 +1,8 @@
 #include "riding/road/road.h"
 
-#include "bike/looks/mood.h"
 #include "core/global_game_manager.h"
 #include "engine/render/mesh_renderer.h"
+#include "riding/looks/mood.h"
 
 namespace pellion {
 

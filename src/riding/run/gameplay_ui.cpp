@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "progression/rewards/reward_ui_object.h"
+#include "riding/hud/reward_ui_object.h"
 
 namespace pellion {
 

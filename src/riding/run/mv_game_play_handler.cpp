@@ -1,8 +1,8 @@
 #include "riding/run/mv_game_play_handler.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/storage/preferences.h"

@@ -1,21 +1,16 @@
 // The run manager's start, buttons and small services.
 #include "riding/run/pellion_game_manager.h"
 
-#include "bike/camera/mv_car_camera.h"
-#include "bike/rig/bike_controller.h"
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/net/links.h"
-#include "engine/scene/look_at.h"
 #include "engine/ui/controls/toggle.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
 #include "kits/highway_vehicle/vehicle_input_settings.h"
 #include "kits/highway_vehicle/vehicle_ui_button.h"
-#include "progression/missions/mission_ui_script.h"
-#include "progression/xp/xp_level_script.h"
 #include "riding/pickups/road_pickup.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/traffic/mv_traffic_pooling.h"
@@ -44,8 +39,7 @@ void PellionGameManager::onEnable()
                  [this](MV_PlayerHandler& dead, GameOverType type) { UpdatePlayerDeathEvents(dead, type); });
     whileEnabled(RoadPickup::OnPickupTriggerEvent, [this](const RoadPickup& pickup) { UpdatePickupUI(pickup); });
     whileEnabled(TornelAdsHelperClass::rewardedCompleteEvent, [this] { RespawnRiderRewarded(); });
-    whileEnabled(XPLevelScript::XPUpdated, [this](bool updated) { XPUpdated(updated); });
-    whileEnabled(MissionUIScript::OnAllMissionsCompleteEvent, [this] { CompleteLevel(); });
+    whileEnabled(OnAllMissionsCompleteEvent, [this] { CompleteLevel(); });
 }
 
 void PellionGameManager::onStart()
@@ -76,13 +70,6 @@ void PellionGameManager::PlayerSpawned(MV_PlayerHandler& spawned)
 {
     player = spawned;
     playerCar = spawned.carController;
-    carCamera = findComponent<MV_CarCamera>();
-    bikeController = findComponent<BikeController>();
-
-    if (carCamera && bikeController) {
-        if (const auto lookAt = carCamera->object().get<LookAt>())
-            lookAt->target = bikeController->object();
-    }
     if (gameplayUI.sirenToggle)
         gameplayUI.sirenToggle->onValueChanged.add(*playerCar, [car = playerCar](bool on) { car->setSiren(on); });
     playerCar->maximumSpeed += static_cast<float>(game().GetSelectedBikeEngineUpgrade());

@@ -7,9 +7,7 @@
 
 namespace pellion {
 
-class BikeController;
 class CollisionController;
-class MV_CarCamera;
 class MV_PlayerHandler;
 class MV_RoadPooling;
 class RoadPickup;
@@ -43,7 +41,15 @@ public:
     static inline Event<> OnGameStarted;
     static inline Event<bool> OnGamePaused;
     static inline Event<> OnLifeLost;
+    /// The bike is put back in play, after a crash or a revive, before the rules let it go on.
+    static inline Event<> OnRespawning;
+    /// The ride has stopped counting, won or lost.
+    static inline Event<> OnRideEnded;
+    /// A won ride has faded out: the bike and its camera leave the picture.
+    static inline Event<> OnFadedOut;
     static inline Event<MV_PlayerHandler&, LevelCompletedResult> OnGameOver;  // nothing raises it yet
+    /// From the mission list, a few seconds after the level's last mission is done; always with `COMPLETE`.
+    static inline Event<LevelCompletedResult> OnAllMissionsCompleteEvent;
 
     GameSettings gameSettings;
     TrafficSettings trafficSettings;
@@ -67,8 +73,6 @@ public:
     // Found when the player spawns.
     Ref<MV_PlayerHandler> player;
     Ref<VehicleController> playerCar;
-    Ref<MV_CarCamera> carCamera;
-    Ref<BikeController> bikeController;
 
     int remainingLives = 0;
     int crashedCount = 0;

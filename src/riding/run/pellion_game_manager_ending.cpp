@@ -1,9 +1,7 @@
 // The end of a ride: the revive offer, and what each way out leaves for the menus.
-#include "bike/camera/mv_car_camera.h"
-#include "bike/rig/bike_controller.h"
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
+#include "core/sound/sound_manager.h"
 #include "engine/tween/widget_tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -56,8 +54,7 @@ void PellionGameManager::LevelComplete(LevelCompletedResult result)
         reportLevelEvent("ED");
 
     levelCompleteResult = result;
-    if (bikeController)
-        bikeController->ResetWheelie();
+    OnRideEnded.raise();
     gameplayUI.inGameMissionsUI->hide();
     if (const auto crashes = crashController())
         crashes->IgnoreCollisions(true);
@@ -98,11 +95,8 @@ Routine PellionGameManager::stopBikeAndComplete()
 {
     co_await seconds(gameSettings.waitBeforeLevelComplete);
     gameplayUI.fadeImage->show();
-    if (carCamera)
-        carCamera->object().hide();
+    OnFadedOut.raise();
     player->object().hide();
-    if (bikeController)
-        bikeController->object().hide();
 
     co_await seconds(1);
     globalProgress().unlockedBikeIndex = globalProgress().selectedBikeIndex;

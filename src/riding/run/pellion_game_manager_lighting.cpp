@@ -1,8 +1,8 @@
 // The light and weather of a ride.
-#include "bike/looks/lightning_particles.h"
 #include "core/global_game_manager.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/light.h"
+#include "riding/looks/lightning_particles.h"
 #include "riding/run/pellion_game_manager.h"
 
 namespace pellion {

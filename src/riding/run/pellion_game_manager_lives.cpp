@@ -1,7 +1,4 @@
 // Lives, pickups and respawns.
-#include "bike/camera/mv_car_camera.h"
-#include "bike/controls/wheelie_gas.h"
-#include "bike/rig/bike_controller.h"
 #include "core/global_game_manager.h"
 #include "engine/base/number_text.h"
 #include "engine/tween/designer_tween.h"
@@ -80,18 +77,13 @@ Ref<CollisionController> PellionGameManager::crashController() const
 void PellionGameManager::RespawnPlayer()
 {
     healthReduced = false;
-    if (const auto wheelieGas = findComponent<ReduceSteerDuringWheelie>())
-        wheelieGas->IsWheelieOn(false);
-    if (bikeController)
-        bikeController->ResetWheelie();
+    OnRespawning.raise();
 
     player->SetPlayerCrashed(false);
     player->Respawned() = false;
     playerCar->setEnabled(true);
     if (const auto crashes = crashController())
         crashes->Respawned();
-    if (carCamera)
-        carCamera->AllowTargetRoutineRestart(true);
 }
 
 void PellionGameManager::RespawnRider()

@@ -1,7 +1,7 @@
 // What the run manager does before the first frame of a ride.
-#include "bike/sound/sound_manager.h"
 #include "core/behaviours/object_switches.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "devtools/time_debugger.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"

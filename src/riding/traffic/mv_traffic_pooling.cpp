@@ -7,10 +7,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "kits/pool/object_pool.h"
-#include "progression/missions/mission_ui_script.h"
 #include "riding/mv_bounds_extension.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/run/mv_game_play_handler.h"
+#include "riding/run/pellion_game_manager.h"
 #include "riding/traffic/mv_traffic_car.h"
 
 namespace pellion {
@@ -38,7 +38,7 @@ Ref<MV_TrafficPooling> MV_TrafficPooling::Instance()
 void MV_TrafficPooling::onEnable()
 {
     whileEnabled(MV_PlayerHandler::OnDistanceTraveled, [this](float km) { DistanceTravelled(km); });
-    whileEnabled(MissionUIScript::OnAllMissionsCompleteEvent,
+    whileEnabled(PellionGameManager::OnAllMissionsCompleteEvent,
                  [this](LevelCompletedResult result) { DisableAllTraffic(result); });
 }
 

@@ -1,7 +1,7 @@
 #include "riding/traffic/traffic_car_dipper.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "riding/player_contact.h"
 #include "riding/traffic/mv_traffic_car.h"
 

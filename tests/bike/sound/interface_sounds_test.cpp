@@ -1,7 +1,7 @@
 #include "bike/sound/panel_sounds.h"
-#include "bike/sound/sound_test.h"
 #include "bike/sound/star_reveal.h"
 #include "bike/sound/widget_sounds.h"
+#include "core/sound/sound_test.h"
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/controls/toggle.h"

@@ -3,7 +3,7 @@
 #include "bike/sound/play_count_down_animation_event.h"
 #include "bike/sound/police_sounds.h"
 #include "bike/sound/set_engine_sounds_mixer.h"
-#include "bike/sound/sound_test.h"
+#include "core/sound/sound_test.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/run/pellion_game_manager.h"
 

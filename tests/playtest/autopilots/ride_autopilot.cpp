@@ -4,11 +4,11 @@
 #include "kits/pool/object_pool.h"
 #include "playtest/autopilot.h"
 #include "playtest/autopilots/line_planner.h"
-#include "progression/missions/make_traffic_car_prominent_script.h"
 #include "riding/pickups/road_pickup.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/ride_layers.h"
 #include "riding/run/pellion_game_manager.h"
+#include "riding/traffic/make_traffic_car_prominent_script.h"
 #include "riding/traffic/mv_traffic_car.h"
 
 namespace pellion {

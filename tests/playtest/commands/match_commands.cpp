@@ -1,12 +1,12 @@
 // Shortcuts into and through an arena match, and what can be read of one.
 #include "arena/flag/kesto_flag_manager.h"
 #include "arena/flag/kesto_goal_manager.h"
-#include "arena/match/arena_scene_name.h"
 #include "arena/match/kesto_game_manager.h"
 #include "arena/match/kesto_score_manager.h"
 #include "arena/player/kesto_player_script.h"
 #include "content/panel_menu/panels.h"
 #include "core/global_game_manager.h"
+#include "core/global_strings_container.h"
 #include "engine/scene/scene_manager.h"
 #include "menus/panel/permenent_ui_panel_handler.h"
 #include "playtest/command.h"
@@ -25,7 +25,7 @@ void openMatch(Playtest& playtest, Arguments& arguments)
     // A player comes by way of the menu, which leaves its settings and its video offers behind for the match.
     if (!PermenentUIPanelHandler::Instance)
         instantiate({"menu", addPersistentUi});
-    scenes().load(arenaSceneName);
+    scenes().load(GlobalStringsContainer::ARENA);
     playtest.step();
 }
 

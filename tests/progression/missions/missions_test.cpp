@@ -8,11 +8,11 @@
 #include "engine/ui/text.h"
 #include "progression/missions/gp_mission_item.h"
 #include "progression/missions/mission_texts.h"
-#include "progression/missions/mission_ui_script.h"
 #include "progression/missions/mission_widgets.h"
 #include "progression/missions/pause_mission_item.h"
 #include "riding/pickups/road_pickup.h"
 #include "riding/run/level_end_triggers.h"
+#include "riding/run/pellion_game_manager.h"
 #include "support/ride_test.h"
 
 namespace pellion {
@@ -177,7 +177,7 @@ class MissionListTest : public RideTest {
 protected:
     MissionListTest()
     {
-        MissionUIScript::OnAllMissionsCompleteEvent.add(world_, [this] { ++levelEnds_; });
+        PellionGameManager::OnAllMissionsCompleteEvent.add(world_, [this] { ++levelEnds_; });
     }
 
     int levelEnds_ = 0;

@@ -2,7 +2,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/rect.h"
 #include "progression/results/tutorial_mask_script.h"
-#include "progression/rewards/reward_ui_object.h"
+#include "riding/hud/reward_ui_object.h"
 #include "support/ride_test.h"
 
 namespace pellion {

@@ -1,7 +1,7 @@
 #include "engine/render/effects/particle_emitter.h"
-#include "progression/missions/make_traffic_car_prominent_script.h"
 #include "riding/pickups/pickup_spawner.h"
 #include "riding/pickups/road_pickup.h"
+#include "riding/traffic/make_traffic_car_prominent_script.h"
 #include "riding/traffic/mv_traffic_car.h"
 #include "support/ride_test.h"
 

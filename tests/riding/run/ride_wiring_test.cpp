@@ -1,11 +1,11 @@
 // What only the whole scene shows: that its sounds and effects follow the ride.
 #include "bike/sound/listener_volume.h"
-#include "bike/sound/sound_manager.h"
 #include "content/managers/sound_manager_setup.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/controls/toggle.h"
-#include "progression/missions/mission_ui_script.h"
 #include "riding/run/level_end_triggers.h"
+#include "riding/run/pellion_game_manager.h"
 #include "support/ride_test.h"
 
 namespace pellion {
@@ -46,7 +46,7 @@ TEST_F(RideWiring, TheLastMissionBringsConfetti)
 {
     startRide(SelectedMainModeType::CAREER);
     EXPECT_FALSE(hud().confettiParticles->isActive());
-    MissionUIScript::OnAllMissionsCompleteEvent.raise(LevelCompletedResult::COMPLETE);
+    PellionGameManager::OnAllMissionsCompleteEvent.raise(LevelCompletedResult::COMPLETE);
     EXPECT_TRUE(hud().confettiParticles->isActiveInHierarchy());
 }
 

@@ -1,9 +1,9 @@
 #include "content/ride/highway/speed_streaks.h"
 
 #include "bike/effects/speed_lines.h"
-#include "bike/looks/travelling_props.h"
 #include "engine/base/random.h"
 #include "engine/render/mesh_renderer.h"
+#include "riding/looks/travelling_props.h"
 
 namespace pellion {
 namespace {

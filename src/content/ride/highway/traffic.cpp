@@ -1,6 +1,5 @@
 #include "content/ride/highway/traffic.h"
 
-#include "bike/looks/car_shadow_object.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/physics/rigid_body.h"
@@ -8,8 +7,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "kits/pool/object_pool.h"
-#include "progression/missions/make_traffic_car_prominent_script.h"
+#include "riding/looks/car_shadow_object.h"
 #include "riding/traffic/car_lamp.h"
+#include "riding/traffic/make_traffic_car_prominent_script.h"
 #include "riding/traffic/mv_traffic_car.h"
 #include "riding/traffic/mv_traffic_pooling.h"
 #include "riding/traffic/pass_by_sound.h"

@@ -1,7 +1,5 @@
 #include "content/ride/highway/weather.h"
 
-#include "bike/looks/lightning_particles.h"
-#include "bike/looks/travelling_props.h"
 #include "core/behaviours/event_relays.h"
 #include "core/behaviours/hide_timers.h"
 #include "engine/audio/audio_source.h"
@@ -9,6 +7,8 @@
 #include "engine/render/effects/particle_emitter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/stock_textures.h"
+#include "riding/looks/lightning_particles.h"
+#include "riding/looks/travelling_props.h"
 
 namespace pellion {
 namespace {

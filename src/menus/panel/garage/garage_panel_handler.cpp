@@ -11,7 +11,7 @@
 #include "menus/panel/main_menu_ui_handler.h"
 #include "menus/panel/permenent_ui_panel_handler.h"
 #include "menus/panel/video_offers.h"
-#include "progression/gifts/global_gift_manager.h"
+#include "menus/widgets/global_gift_manager.h"
 #include "services/analytics/yal_analytics_manager.h"
 
 namespace pellion {

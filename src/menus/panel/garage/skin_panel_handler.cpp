@@ -7,7 +7,7 @@
 #include "menus/panel/garage/garage_panel_handler.h"
 #include "menus/panel/garage/garage_routines.h"
 #include "menus/panel/main_menu_ui_handler.h"
-#include "progression/gifts/global_gift_manager.h"
+#include "menus/widgets/global_gift_manager.h"
 #include "services/analytics/yal_analytics_manager.h"
 
 namespace pellion {

@@ -1,7 +1,7 @@
 #include "menus/panel/levels/arena_selection_ui_cell.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/number_text.h"
 #include "engine/tween/designer_tween.h"
 #include "engine/ui/controls/button.h"

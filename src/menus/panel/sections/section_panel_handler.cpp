@@ -1,8 +1,8 @@
 #include "menus/panel/sections/section_panel_handler.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
 #include "core/helpers/object_extensions.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "engine/tween/widget_tweens.h"

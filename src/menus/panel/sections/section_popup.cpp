@@ -1,7 +1,7 @@
 #include "menus/panel/sections/section_popup.h"
 
-#include "bike/sound/sound_manager.h"
 #include "core/global_game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/number_text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"

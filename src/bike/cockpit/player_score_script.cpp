@@ -1,4 +1,4 @@
-#include "riding/hud/player_score_script.h"
+#include "bike/cockpit/player_score_script.h"
 
 #include "bike/rig/bike_controller.h"
 #include "engine/base/number_text.h"

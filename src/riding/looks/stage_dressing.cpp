@@ -1,4 +1,4 @@
-#include "bike/looks/stage_dressing.h"
+#include "riding/looks/stage_dressing.h"
 
 #include "core/global_game_manager.h"
 #include "engine/render/atmosphere.h"

@@ -1,4 +1,4 @@
-#include "progression/missions/make_traffic_car_prominent_script.h"
+#include "riding/traffic/make_traffic_car_prominent_script.h"
 
 #include "core/global_game_manager.h"
 #include "riding/player/mv_player_handler.h"

@@ -1,4 +1,4 @@
-#include "bike/controls/controller_settings_ui_handler.h"
+#include "menus/settings/controller_settings_ui_handler.h"
 
 #include "core/global_game_manager.h"
 #include "engine/base/log.h"

@@ -1,4 +1,4 @@
-#include "progression/rewards/reward_ui_object.h"
+#include "riding/hud/reward_ui_object.h"
 
 #include "engine/storage/preferences.h"
 

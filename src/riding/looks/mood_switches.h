@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bike/looks/mood.h"
 #include "engine/scene/behaviour.h"
+#include "riding/looks/mood.h"
 
 namespace pellion {
 

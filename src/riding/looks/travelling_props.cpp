@@ -1,4 +1,4 @@
-#include "bike/looks/travelling_props.h"
+#include "riding/looks/travelling_props.h"
 
 #include "core/helpers/object_extensions.h"
 #include "engine/render/camera.h"

@@ -1,6 +1,6 @@
-#include "arena/tutorial/tutorial_ui_manager.h"
+#include "menus/panel/tutorial_ui_manager.h"
 
-#include "arena/match/arena_scene_name.h"
+#include "core/global_strings_container.h"
 #include "engine/render/video_player.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/designer_tween.h"
@@ -73,7 +73,7 @@ void TutorialUIManager::startLoadingProcess()
         persistent->enableLoadingScreen();
         persistent->carStatsPanel->object().hide();
     }
-    scenes().load(arenaSceneName);
+    scenes().load(GlobalStringsContainer::ARENA);
 }
 
 }  // namespace pellion

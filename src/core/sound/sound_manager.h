@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bike/sound/sound_names.h"
 #include "core/singleton.h"
+#include "core/sound/sound_names.h"
 #include "engine/audio/audio_source.h"
 
 namespace pellion {

@@ -1,9 +1,9 @@
-#include "bike/looks/car_shadow_object.h"
-#include "bike/looks/lightning_particles.h"
-#include "bike/looks/mood_materials.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/sky.h"
+#include "riding/looks/car_shadow_object.h"
+#include "riding/looks/lightning_particles.h"
+#include "riding/looks/mood_materials.h"
 #include "support/ride_test.h"
 
 namespace pellion {

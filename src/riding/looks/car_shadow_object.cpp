@@ -1,7 +1,7 @@
-#include "bike/looks/car_shadow_object.h"
+#include "riding/looks/car_shadow_object.h"
 
-#include "bike/looks/mood.h"
 #include "core/global_game_manager.h"
+#include "riding/looks/mood.h"
 
 namespace pellion {
 

@@ -1,4 +1,4 @@
-#include "bike/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"

@@ -1,8 +1,8 @@
-#include "bike/looks/mood_grading.h"
+#include "riding/looks/mood_grading.h"
 
-#include "bike/looks/mood.h"
 #include "engine/render/camera.h"
 #include "engine/render/color_grading.h"
+#include "riding/looks/mood.h"
 #include "riding/run/pellion_game_manager.h"
 
 namespace pellion {

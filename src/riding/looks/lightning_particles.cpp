@@ -1,4 +1,4 @@
-#include "bike/looks/lightning_particles.h"
+#include "riding/looks/lightning_particles.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"

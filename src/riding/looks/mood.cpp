@@ -1,4 +1,4 @@
-#include "bike/looks/mood.h"
+#include "riding/looks/mood.h"
 
 #include "core/global_game_manager.h"
 

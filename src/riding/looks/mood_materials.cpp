@@ -1,7 +1,7 @@
-#include "bike/looks/mood_materials.h"
+#include "riding/looks/mood_materials.h"
 
-#include "bike/looks/mood.h"
 #include "core/global_game_manager.h"
+#include "riding/looks/mood.h"
 
 namespace pellion {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bike/sound/sound_manager.h"
 #include "content/managers/sound_manager_setup.h"
+#include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "support/temporary_save_folder.h"
 #include "support/world_test.h"

@@ -1,4 +1,4 @@
-#include "progression/missions/make_traffic_car_prominent_script.h"
+#include "riding/traffic/make_traffic_car_prominent_script.h"
 #include "riding/traffic/mv_traffic_pooling.h"
 #include "support/ride_test.h"
 

@@ -1,4 +1,4 @@
-#include "progression/gifts/global_gift_manager.h"
+#include "menus/widgets/global_gift_manager.h"
 
 #include "core/global_game_manager.h"
 #include "engine/base/number_text.h"

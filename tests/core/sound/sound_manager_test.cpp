@@ -1,4 +1,4 @@
-#include "bike/sound/sound_test.h"
+#include "core/sound/sound_test.h"
 
 #include "engine/storage/preferences.h"
 #include "support/log_capture.h"
