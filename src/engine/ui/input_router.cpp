@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/survey.h"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 
 namespace pellion::ui {
@@ -121,7 +121,8 @@ void InputRouter::handle(const input::KeyEvent& event)
 void InputRouter::pressWithKey(const std::string& key, const Button* only)
 {
     const Survey survey;
-    for (const Widget& widget : survey.widgets() | std::views::reverse) {
+    for (auto it = survey.widgets().rbegin(); it != survey.widgets().rend(); ++it) {
+        const Widget& widget = *it;
         auto* button = dynamic_cast<Button*>(widget.control);
         if (!button || &button->object() != widget.object || (only && button != only) || !hasKey(*button, key))
             continue;

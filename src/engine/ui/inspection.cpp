@@ -5,7 +5,7 @@
 #include "engine/ui/survey.h"
 #include "engine/ui/text.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace pellion::ui {
 
@@ -39,11 +39,13 @@ const Widget* scrollViewRound(const Survey& survey, const Widget& widget)
 std::vector<const Widget*> matches(const Survey& survey, const std::string& what)
 {
     std::vector<const Widget*> found;
-    for (const Widget& widget : survey.widgets() | std::views::reverse) {
+    for (auto it = survey.widgets().rbegin(); it != survey.widgets().rend(); ++it) {
+        const Widget& widget = *it;
         if (widget.object->name == what || (!what.empty() && wordsOf(widget) == what))
             found.push_back(&widget);
     }
-    std::ranges::stable_partition(found, [&what](const Widget* widget) { return widget->object->name == what; });
+    std::stable_partition(found.begin(), found.end(),
+                          [&what](const Widget* widget) { return widget->object->name == what; });
     return found;
 }
 

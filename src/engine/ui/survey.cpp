@@ -5,8 +5,8 @@
 #include "engine/ui/interface_system.h"
 #include "engine/ui/placement.h"
 
+#include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace pellion::ui {
 
@@ -94,7 +94,8 @@ void Survey::visit(Widget widget)
 
 const Widget* Survey::widgetAt(Vec2 pixel) const
 {
-    for (const Widget& widget : widgets_ | std::views::reverse) {
+    for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
+        const Widget& widget = *it;
         if (widget.blocks(pixel))
             return &widget;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace pellion::ui {
 
@@ -91,7 +90,8 @@ DrawList::Batch& DrawList::batchFor(const Ink& ink, const Box& footprint)
 {
     // A piece may be drawn earlier than its turn, as long as it touches nothing that it overtakes.
     const auto touches = [&footprint](const Box& other) { return !footprint.overlap(other).empty(); };
-    for (Batch& batch : batches_ | std::views::reverse) {
+    for (auto it = batches_.rbegin(); it != batches_.rend(); ++it) {
+        Batch& batch = *it;
         if (batch.shading == ink.shading && batch.texture == ink.texture) {
             return batch;
         }
