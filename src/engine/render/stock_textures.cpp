@@ -2,6 +2,7 @@
 
 #include <stb/stb_perlin.h>
 
+#include <cmath>
 #include <map>
 
 namespace pellion {
@@ -12,7 +13,7 @@ constexpr int noiseSide = 256;
 
 std::uint8_t toByte(float value)
 {
-    return std::uint8_t(glm::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    return std::uint8_t(std::lround(glm::clamp(value, 0.0f, 1.0f) * 255));
 }
 
 /// Repeats once over the unit square; between -1 and 1.

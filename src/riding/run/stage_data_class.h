@@ -7,7 +7,7 @@ namespace pellion {
 
 class Light;
 class LightningParticles;
-class StageDataAsset;
+struct StageDataAsset;
 
 /// The parts of the gameplay scene that make up the stage.
 struct StageDataClass {
