@@ -78,7 +78,8 @@ TEST(FieldLists, ATableErrorNamesTheField)
         {R"({"name": )", "line 1"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { readJson(text, Cart().list()); }, ThrowsMessage<DataError>(HasSubstr(message)));
+        // Captured by name, as clang 14 cannot capture a structured binding.
+        EXPECT_THAT([text = text] { readJson(text, Cart().list()); }, ThrowsMessage<DataError>(HasSubstr(message)));
     }
 }
 

@@ -10,7 +10,8 @@
 
 #include <cstring>
 #include <map>
-#include <ranges>
+#include <string_view>
+#include <vector>
 
 namespace pellion {
 namespace {
@@ -92,7 +93,10 @@ public:
 
     std::string touchedAsJson() const
     {
-        return touches_.empty() ? "[]" : fmt::format(R"(["{}"])", fmt::join(touches_ | std::views::keys, R"(",")"));
+        std::vector<std::string_view> widgets;
+        for (const auto& touch : touches_)
+            widgets.push_back(touch.first);
+        return widgets.empty() ? "[]" : fmt::format(R"(["{}"])", fmt::join(widgets, R"(",")"));
     }
 
 private:

@@ -87,7 +87,7 @@ TEST_F(Traffic, EveryKilometreBringsAWallWithAWayThrough)
     for (int km = 1; km <= 40; ++km) {
         for (const auto& car : carsOut())
             car->object().hide();
-        std::ranges::rotate(pool()._trafficCars, pool()._trafficCars.begin() + 1);
+        std::rotate(pool()._trafficCars.begin(), pool()._trafficCars.begin() + 1, pool()._trafficCars.end());
         pool().DistanceTravelled(static_cast<float>(km));
         stepFrames();
 
