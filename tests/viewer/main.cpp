@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -73,7 +74,7 @@ Image shrink(const Image& large, int factor)
             }
             const Vec4 mean(Vec3(sum) * 255.0f / std::max(sum.a, 1.0f), sum.a / float(factor * factor));
             for (int channel = 0; channel < 4; ++channel)
-                small.at(x, y)[channel] = std::uint8_t(mean[channel] + 0.5f);
+                small.at(x, y)[channel] = std::uint8_t(std::lround(mean[channel]));
         }
     }
     return small;

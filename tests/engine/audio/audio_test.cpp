@@ -92,7 +92,8 @@ protected:
         for (int frame = -settlingFrames; frame < frames; ++frame) {
             stepFrames();
             const std::vector<float> samples = recorder_->record(Time::step);
-            const auto count = static_cast<float>(samples.size() / 2 * frames);
+            const std::size_t perSpeaker = samples.size() / 2;
+            const auto count = static_cast<float>(perSpeaker * frames);
             for (std::size_t i = 0; frame >= 0 && i < samples.size(); i += 2) {
                 levels.left += std::abs(samples[i]) / count;
                 levels.right += std::abs(samples[i + 1]) / count;
