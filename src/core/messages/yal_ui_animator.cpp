@@ -100,9 +100,13 @@ void YALUIAnimator::tweenInFinishCallBack()
 {
     messageState = YALMessageState::showing;
     switch (currentShowAnim) {
-    case ShowAnimationType::shake: shakeRotation(object(), {0, 0, 20}, endAnimationLength, 50); break;
-    case ShowAnimationType::scale: shakeScale(object(), {0.1f, 0.1f, 0}, endAnimationLength, 5, Shake::Steady); break;
-    case ShowAnimationType::position: shakePosition(object(), {10, 10, 0}, endAnimationLength, 5, Shake::Steady); break;
+    case ShowAnimationType::shake: shakeRotation(object(), {0, 0, 20}, endAnimationLength, 50, 20); break;
+    case ShowAnimationType::scale:
+        shakeScale(object(), {0.1f, 0.1f, 0}, endAnimationLength, 5, 0, Shake::Steady);
+        break;
+    case ShowAnimationType::position:
+        shakePosition(object(), {10, 10, 0}, endAnimationLength, 5, 0, Shake::Steady);
+        break;
     case ShowAnimationType::none: break;
     }
     // Last, here and below, so that a callback may show or hide the panel again.
