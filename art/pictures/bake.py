@@ -12,6 +12,7 @@ from pathlib import Path
 
 import broken_glass
 import dials
+import mirrors
 import race
 import scenery
 
@@ -54,7 +55,7 @@ def sheet_pictures(sheet):
 def all_pictures():
     for sheet in SHEETS:
         yield from sheet_pictures(sheet)
-    for module, scale in ((dials, 1.4), (race, 1.5), (scenery, 1), (broken_glass, 1.25)):
+    for module, scale in ((dials, 1.4), (race, 1.5), (scenery, 1), (mirrors, 1), (broken_glass, 1.25)):
         for name, (width, height, body) in module.pictures():
             yield name, document(f"0 0 {width} {height}", body), width * scale, name == "ui/splash"
 

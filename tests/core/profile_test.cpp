@@ -1,6 +1,11 @@
+#include "content/managers/data_managers.h"
 #include "core/profile/global_data_handler.h"
+#include "engine/base/data_folder.h"
 #include "engine/render/texture.h"
+#include "engine/storage/files.h"
+#include "engine/storage/persistent_folder.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
 
 namespace pellion {
 namespace {
@@ -16,6 +21,42 @@ TEST_F(ProfileTest, TheLoadEndsAfterItsClosingPause)
     stepSeconds(0.2f);
     EXPECT_EQ(GlobalDataHandler::Instance()->loadingBarValue, 1);
     EXPECT_TRUE(told);
+}
+
+TEST_F(ProfileTest, AReadOnlyFolderAtAnAddressServesTheSeedAndTheCataloguesAndAReset)
+{
+    const std::string seed = readDataFile(GlobalDataHandler::gameStateFileName);
+    const int seedCoins = gameState().getCurrentCoins();
+    const std::size_t bikes = manager().carFactory.allCarModelControllers.size();
+    LoopbackServer server;
+    server.answer(200, seed, "/data/GameStateData.plist");
+    server.answer(200, readDataFile(GlobalDataHandler::staticDataFileName), "/data/StaticData.plist");
+    const std::string shipped = dataFolder();
+
+    for (const bool isFirstStart : {true, false}) {
+        manager().object().destroy();
+        findComponent<GlobalDataHandler>()->object().destroy();
+        stepFrames();
+        if (isFirstStart) {
+            PersistentFolder::current().remove(GlobalDataHandler::gameStateFileName);
+        }
+        build(addDataManagers).destroy();  // the other tables come from the disk still
+        stepFrames();
+
+        setDataFolder(server.address() + "data");
+        const RoutineHandle load = manager().start(manager().loadAllGameData());
+        EXPECT_TRUE(eventually([&] { return !load || GlobalDataHandler::Instance()->isReady; }, [&] { stepFrames(); }));
+        EXPECT_EQ(manager().carFactory.allCarModelControllers.size(), bikes) << isFirstStart;
+        if (isFirstStart) {
+            EXPECT_EQ(folder_.read(GlobalDataHandler::gameStateFileName), seed);
+        }
+        gameState().addToCoins(500);
+        GlobalDataHandler::resetToSeed();
+        EXPECT_EQ(gameState().getCurrentCoins(), seedCoins) << isFirstStart;
+        setDataFolder(shipped);
+    }
+    EXPECT_EQ(std::ranges::count(server.requests(), "GET /data/StaticData.plist HTTP/1.1"), 2);
+    EXPECT_EQ(std::ranges::count(server.requests(), "GET /data/GameStateData.plist HTTP/1.1"), 2);
 }
 
 TEST_F(ProfileTest, CountersAreOnDiskBeforeTheirDisplaysHearAndOnlyCoinsGoNegative)

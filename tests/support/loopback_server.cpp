@@ -32,10 +32,10 @@ LoopbackServer::~LoopbackServer()
         close(connection);
 }
 
-void LoopbackServer::answer(int status, const std::string& body)
+void LoopbackServer::answer(int status, const std::string& body, const std::string& path)
 {
     const std::lock_guard lock(mutex_);
-    answer_ =
+    answers_[path] =
         fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body);
 }
 
@@ -60,7 +60,12 @@ void LoopbackServer::serve()
 
         const std::lock_guard lock(mutex_);
         requests_.push_back(request.substr(0, request.find('\r')));
-        send(connection, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+        const std::size_t pathStart = request.find(' ') + 1;
+        auto found = answers_.find(request.substr(pathStart, request.find(' ', pathStart) - pathStart));
+        if (found == answers_.end())
+            found = answers_.find("");
+        if (found != answers_.end())
+            send(connection, found->second.data(), found->second.size(), MSG_NOSIGNAL);
     }
 }
 

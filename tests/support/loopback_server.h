@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -8,7 +9,8 @@
 
 namespace pellion {
 
-/// A real HTTP server on 127.0.0.1 that gives every request the answer last set. Until one is set it stays silent.
+/// A real HTTP server on 127.0.0.1 that gives every request the answer last set for its path, or else for any path.
+/// Until one is set it stays silent.
 class LoopbackServer {
 public:
     LoopbackServer();
@@ -16,7 +18,8 @@ public:
 
     /// Ends in a slash.
     const std::string& address() const { return address_; }
-    void answer(int status, const std::string& body);
+    /// `path` starts with a slash; empty is any path.
+    void answer(int status, const std::string& body, const std::string& path = "");
     /// Stops listening, so that connections are refused.
     void refuse();
     /// The first line of each request so far.
@@ -28,7 +31,7 @@ private:
     int listener_;
     std::string address_;
     mutable std::mutex mutex_;
-    std::string answer_;
+    std::map<std::string, std::string, std::less<>> answers_;  // by path
     std::vector<std::string> requests_;
     std::vector<int> connections_;
     std::thread thread_;

@@ -49,5 +49,8 @@ RIVALS = [
     ("#ffc428", "#8c1828", Face("#e9c4ae", "#f2f0fa", "long", "lips", ("stripes", "eyepiece"), woman=True, frown=8)),
 ]
 
+# The player's gloves, whatever the suit: black leather, grey fingers, light knuckles and a red guard.
+GLOVES = "#202229 #343841 #ff8a1e #d8dce4 #c8202a #202229 #c8202a #17233f"
+
 SUIT = Material("riderSuit", roughness=0.55, texture=png(strip(PLAYER_SUITS[0])))
 HELMET = Material("riderHelmet", metallic=0.2, roughness=0.2, texture=SUIT.texture)

@@ -62,7 +62,7 @@ def handlebar(head, bar_end, finish, clip_ons):
 
 
 def mirrors(root, at, outline, shell, stalk=BLACK):
-    """The glass is shaded like a sky above a road: the renderer has no true reflections."""
+    """The glass is shaded like a sky above a road, which shows where the game gives it no picture to reflect."""
     def ring(scale, z):
         return [(x * scale, y * scale, z) for x, y in outline]
 

@@ -6,7 +6,7 @@ TRIM = Material("bikeMatte", roughness=0.5)
 METAL = Material("bikeMetal", metallic=0.85, roughness=0.22)
 GLASS = Material("bikeGlass", color="#4f86b855", roughness=0.08, alpha="BLEND", double_sided=True)
 LAMP = Material("bikeLamp", roughness=0.2, emissive="#ffffff")
-MIRROR = Material("bikeMirror", shader="unlit")  # the game tints it with the sky of each mood
+MIRROR = Material("bikeMirror", shader="unlit")  # the game gives it each mood's view back down the road
 PAINT = Material("bikePaint")  # stands for the bike's own paint until the bike is assembled
 
 # Each is the arguments of Mesh.paint.

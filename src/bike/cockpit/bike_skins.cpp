@@ -31,8 +31,8 @@ void ChangeBikeMaterialBasedOnSelected::onStart()
 
 void NewGlovesScript::onStart()
 {
-    glovesMaterial->setTexture("_Albedo", newTexture);
-    glovesMaterial->setTexture("_Emission", newTexture);
+    glovesMaterial->setTexture(property::mainTexture, newTexture);
+    glovesMaterial->setTexture(property::emissionMap, newTexture);
 }
 
 }  // namespace pellion

@@ -21,6 +21,7 @@ private:
     void onStart() override;
 };
 
+/// Gives the gloves their picture, as their colour and, where the material glows, as their glow.
 class NewGlovesScript final : public Behaviour {
 public:
     MaterialPtr glovesMaterial;

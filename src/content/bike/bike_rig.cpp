@@ -2,6 +2,7 @@
 
 #include "bike/camera/mv_car_camera.h"
 #include "bike/cockpit/bike_meter_script.h"
+#include "bike/cockpit/bike_skins.h"
 #include "bike/cockpit/player_shashky.h"
 #include "bike/rig/bike_controller.h"
 #include "bike/rig/chassis_motion.h"
@@ -13,6 +14,7 @@
 #include "engine/render/effects/blob_shadow.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/text_renderer.h"
 #include "engine/storage/fields.h"
@@ -58,6 +60,19 @@ void addHands(BikeController& rig, SceneObject& model)
     auto& steering = model.descendant("steering").add<handlebar::Steering>();
     steering.maximumYRotationAngle = 3;
     steering.rotationTime = 9;
+}
+
+/// The hands in the cockpit wear gloves over the suit's sleeves, whatever the suit.
+void addGloves(SceneObject& model)
+{
+    const MaterialPtr gloves = Material::named("riderGloves");
+    *gloves = *Material::named("riderSuit");
+    for (const char* hand : {"rightHand", "leftHand"})
+        replaceMaterial(model.descendant(hand), "riderSuit", gloves);
+
+    auto& dressing = model.add<NewGlovesScript>();
+    dressing.glovesMaterial = gloves;
+    dressing.newTexture = Texture::load("riders/gloves");
 }
 
 TextRenderer& addReadout(SceneObject& display)
@@ -157,6 +172,7 @@ BikeRig addBikeRig(SceneObject& body, const BikeLooks& looks)
     motion.wheels = {model.descendant("frontWheel"), model.descendant("rearWheel")};
 
     addHands(rig, model);
+    addGloves(model);
     addDashboard(model.descendant("dash"));
     addWheelieAndView(rig, rearing, model);
     addBikeLights(rig, vehicle, model);

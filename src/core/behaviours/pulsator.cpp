@@ -4,6 +4,11 @@
 
 namespace pellion {
 
+void Pulsator::onCreate()
+{
+    myTransfrom = object();
+}
+
 void Pulsator::onEnable()
 {
     startPulse(1.2f, 1);
@@ -24,7 +29,7 @@ void Pulsator::stopPulsing()
 
 void Pulsator::startPulse(float scale, float halfPeriod)
 {
-    myTween = tweenScale(object(), Vec3(scale), halfPeriod).ease(Ease::InOutSine).loops(forever, Loop::Yoyo);
+    myTween = tweenScale(*myTransfrom, Vec3(scale), halfPeriod).ease(Ease::InOutSine).loops(forever, Loop::Yoyo);
 }
 
 }  // namespace pellion

@@ -16,9 +16,11 @@ public:
     void stopPulsing();
 
 private:
+    void onCreate() override;
     void onEnable() override;
     void startPulse(float scale, float halfPeriod);
 
+    Ref<SceneObject> myTransfrom;  // what swells: its own object
     Ref<Tween> myTween;
 };
 

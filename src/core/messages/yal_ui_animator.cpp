@@ -46,6 +46,11 @@ Vec2 hiddenCentre(PlacementLocation placement, Vec2 screen, Vec2 panel)
 
 void YALUIAnimator::Init()
 {
+    for (Ref<SceneObject> above = object(); above; above = above->parent()) {
+        if (const auto canvas = above->get<ui::Canvas>()) {
+            myCanvas = canvas;
+        }
+    }
     canvasGroup = object().get<ui::Group>();
     if (!canvasGroup) {
         canvasGroup = object().add<ui::Group>();
@@ -100,9 +105,13 @@ void YALUIAnimator::tweenInFinishCallBack()
 {
     messageState = YALMessageState::showing;
     switch (currentShowAnim) {
-    case ShowAnimationType::shake: shakeRotation(object(), {0, 0, 20}, endAnimationLength, 50); break;
-    case ShowAnimationType::scale: shakeScale(object(), {0.1f, 0.1f, 0}, endAnimationLength, 5, Shake::Steady); break;
-    case ShowAnimationType::position: shakePosition(object(), {10, 10, 0}, endAnimationLength, 5, Shake::Steady); break;
+    case ShowAnimationType::shake: shakeRotation(object(), {0, 0, 20}, endAnimationLength, 50, 20); break;
+    case ShowAnimationType::scale:
+        shakeScale(object(), {0.1f, 0.1f, 0}, endAnimationLength, 5, 0, Shake::Steady);
+        break;
+    case ShowAnimationType::position:
+        shakePosition(object(), {10, 10, 0}, endAnimationLength, 5, 0, Shake::Steady);
+        break;
     case ShowAnimationType::none: break;
     }
     // Last, here and below, so that a callback may show or hide the panel again.
@@ -125,12 +134,12 @@ void YALUIAnimator::goToHiddenPlace()
     object().setLocalPosition(builtPosition_);
     object().setLocalScale(Vec3(1));
     const Vec2 built = centre();
-    const Vec2 screen = ui::canvasSize() * ui::scaleFactor();
-    const Vec2 panel = ui::sizeOf(object()) * ui::scaleFactor();
+    const Vec2 screen = ui::screenBox(myCanvas->object()).size();
+    imageRect = ui::sizeOf(object()) * ui::scaleFactor();
 
     initialPosition =
-        initialPlacement == PlacementLocation::none ? built : hiddenCentre(initialPlacement, screen, panel);
-    finalPosition = finalPlacement == PlacementLocation::none ? built : shownCentre(finalPlacement, screen, panel);
+        initialPlacement == PlacementLocation::none ? built : hiddenCentre(initialPlacement, screen, imageRect);
+    finalPosition = finalPlacement == PlacementLocation::none ? built : shownCentre(finalPlacement, screen, imageRect);
     finalPosition += Vec2(xOffset, yOffset) * screen;
 
     placeCentreAt(initialPosition);

@@ -5,8 +5,9 @@
 namespace pellion {
 
 namespace ui {
+class Canvas;
 class Group;
-}
+}  // namespace ui
 
 enum class PlacementLocation {
     Top,
@@ -45,6 +46,7 @@ public:
     YALMessageState messageState = YALMessageState::idle;
     Vec2 initialPosition{0};  // of the panel's centre, in pixels from the screen's bottom left corner
     Vec2 finalPosition{0};
+    Vec2 imageRect{0};  // the panel's width and height in pixels, taken again before each show from idle
 
     /// Works out the two places, and hides the panel.
     virtual void Init();
@@ -70,6 +72,7 @@ private:
     void placeCentreAt(Vec2 centre);
     Vec2 centre() const;
 
+    Ref<ui::Canvas> myCanvas;    // the canvas at the root above the panel, whose pixels the places count; set by `Init`
     Ref<ui::Group> canvasGroup;  // set by `Init`
     Vec3 builtPosition_{0};
     Quat builtRotation_{1, 0, 0, 0};

@@ -14,10 +14,15 @@ namespace {
 
 constexpr float closingPause = 5;  // seconds
 
-/// Some platforms give the read-only folder as an address.
+/// Some platforms give the read-only folder as an address, whose files come through web requests.
+bool isAddress(std::string_view path)
+{
+    return path.find("://") != std::string_view::npos;
+}
+
 Routine readShippedFile(std::string path, std::string& bytes)
 {
-    if (path.find("://") == std::string::npos) {
+    if (!isAddress(path)) {
         bytes = readFile(path);
         co_return;
     }
@@ -68,6 +73,9 @@ Routine GlobalDataHandler::initGlobalDataHandler()
     if (!PersistentFolder::current().exists(gameStateFileName)) {
         logInfo("1994 : Here in the File not exits game");
         co_await copyGameStateFileToPersistentData();
+    } else if (isAddress(dataFolder())) {
+        // A reset to the seed cannot wait for an answer.
+        co_await readShippedFile(dataPath(gameStateFileName), shippedSeed_);
     }
     co_await parseGameStateData();
     profile().assignStateModel(std::move(gameStateTable));
@@ -88,9 +96,8 @@ Routine GlobalDataHandler::initGlobalDataHandler()
 
 Routine GlobalDataHandler::copyGameStateFileToPersistentData()
 {
-    std::string seed;
-    co_await readShippedFile(dataPath(gameStateFileName), seed);
-    PersistentFolder::current().write(gameStateFileName, seed);
+    co_await readShippedFile(dataPath(gameStateFileName), shippedSeed_);
+    PersistentFolder::current().write(gameStateFileName, shippedSeed_);
     logInfo("1994: Copying Game file to persistence");
     co_await nextFrame();
 }
@@ -188,7 +195,9 @@ bool GlobalDataHandler::saveGameState(const PropertyDictionary& stateTable)
 
 void GlobalDataHandler::resetToSeed()
 {
-    PropertyDictionary seed = parseGameStateTable(readDataFile(gameStateFileName));
+    const bool isAnswered = isAddress(dataFolder());
+    PropertyDictionary seed =
+        parseGameStateTable(isAnswered ? Instance()->shippedSeed_ : readDataFile(gameStateFileName));
     profile().assignStateModel(std::move(seed));
     copyFlagsToCatalogues();
 }

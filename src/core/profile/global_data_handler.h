@@ -40,6 +40,7 @@ private:
     Routine parseXpModels(const PropertyDictionary& table);
 
     PropertyDictionary gameStateTable;  // until the game-state controller takes it
+    std::string shippedSeed_;           // of the game-state file, once read
 };
 
 }  // namespace pellion

@@ -52,6 +52,8 @@ public:
 
 private:
     void mergeByName(const std::vector<BikeModel>& stored);
+
+    int startingInsertionIndex = 1;  // read by nothing
 };
 
 }  // namespace pellion

@@ -34,7 +34,9 @@ inline constexpr std::string_view rimColor = "_RimColor";
 inline constexpr std::string_view rimPower = "_RimPower";  // higher is thinner
 inline constexpr std::string_view cutoff = "_Cutoff";      // pixels of less alpha are left out
 inline constexpr std::string_view shine = "_Progress";     // Unlit: a gleam crosses the texture from 0 to 1
-inline constexpr std::string_view fog = "_Fog";            // share of the fog that the surface takes; 1
+// Unlit, in place of `mainTexture`: the view back down the road, looked up by the direction that the surface mirrors
+inline constexpr std::string_view reflection = "_Cube";
+inline constexpr std::string_view fog = "_Fog";  // share of the fog that the surface takes; 1
 inline constexpr std::string_view asphaltColor = "_AsphaltColor";
 inline constexpr std::string_view dustColor = "_DustColor";  // Road: sand or snow drifting in; alpha is how much
 inline constexpr std::string_view wetness = "_Wetness";      // Road: 0 .. 1

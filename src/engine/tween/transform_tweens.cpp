@@ -40,13 +40,25 @@ Path shortestTurnTo(Vec3 to)
     };
 }
 
-Tween& shake(SceneObject& object, Channel channel, Vec3 strength, float duration, float shakesPerSecond, Shake kind)
+/// Turns `direction` by up to `randomness` degrees about a random axis across it within `shaking`, then reverses it.
+Vec3 nextSwing(Vec3 direction, Vec3 shaking, float randomness)
+{
+    const Vec3 axis = normalized(glm::cross(direction, effectsRandom().insideUnitSphere() * shaking));
+    const float turn = effectsRandom().range(-randomness, randomness);
+    return axis == Vec3(0) ? -direction : angleAxis(turn, axis) * -direction;
+}
+
+Tween& shake(SceneObject& object, Channel channel, Vec3 strength, float duration, float shakesPerSecond,
+             float randomness, Shake kind)
 {
     const int swings = std::max(2, static_cast<int>(duration * shakesPerSecond));
+    const Vec3 shaking(glm::notEqual(strength, Vec3(0)));
     std::vector<Vec3> offsets(swings + 1);  // the first and the last stay zero
+    Vec3 direction = normalized(effectsRandom().insideUnitSphere() * shaking);
     for (int i = 1; i < swings; ++i) {
         const float fade = kind == Shake::Steady ? 1 : 1 - static_cast<float>(i - 1) / static_cast<float>(swings);
-        offsets[i] = normalized(effectsRandom().insideUnitSphere()) * strength * fade;
+        offsets[i] = direction * strength * fade;
+        direction = nextSwing(direction, shaking, randomness);
     }
 
     const Path trembling = [offsets, swings](Vec3 start, float progress) {
@@ -74,19 +86,22 @@ Tween& tweenLocalRotation(SceneObject& object, Vec3 toDegrees, float duration)
     return follow(object, localRotation, duration, shortestTurnTo(toDegrees));
 }
 
-Tween& shakePosition(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond, Shake kind)
+Tween& shakePosition(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond, float randomness,
+                     Shake kind)
 {
-    return shake(object, localPosition, strength, duration, shakesPerSecond, kind);
+    return shake(object, localPosition, strength, duration, shakesPerSecond, randomness, kind);
 }
 
-Tween& shakeRotation(SceneObject& object, Vec3 strengthDegrees, float duration, float shakesPerSecond, Shake kind)
+Tween& shakeRotation(SceneObject& object, Vec3 strengthDegrees, float duration, float shakesPerSecond, float randomness,
+                     Shake kind)
 {
-    return shake(object, localRotation, strengthDegrees, duration, shakesPerSecond, kind);
+    return shake(object, localRotation, strengthDegrees, duration, shakesPerSecond, randomness, kind);
 }
 
-Tween& shakeScale(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond, Shake kind)
+Tween& shakeScale(SceneObject& object, Vec3 strength, float duration, float shakesPerSecond, float randomness,
+                  Shake kind)
 {
-    return shake(object, scale, strength, duration, shakesPerSecond, kind);
+    return shake(object, scale, strength, duration, shakesPerSecond, randomness, kind);
 }
 
 }  // namespace pellion

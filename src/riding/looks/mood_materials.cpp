@@ -38,7 +38,7 @@ void UpdateBikeMirrorsBasedOnMode::UpdateShader(const BikeMirrorSettings& settin
     mirror->setColor(property::color, settings.mainColor);
     mirror->setColor(property::specularColor, settings.specularColor);
     mirror->setNumber(property::shininess, settings.shininess);
-    mirror->setTexture("_Cube", settings.reflectionCubeMap);
+    mirror->setTexture(property::reflection, settings.reflectionCubeMap);
 }
 
 }  // namespace pellion

@@ -122,6 +122,24 @@ TEST_F(Drawing, ACamerasTextureShowsTheRightWayUp)
     EXPECT_TRUE(shows({32, 54}, colors::black));
 }
 
+TEST_F(Drawing, AMirrorShowsTheSkyOfItsPictureOnlyWhenTurnedUpToIt)
+{
+    Image picture({1, 8});
+    for (int row = 0; row < 8; ++row) {
+        const Color color = row < 4 ? colors::red : colors::blue;  // sky, road
+        for (int channel = 0; channel < 4; ++channel)
+            picture.at(0, row)[channel] = static_cast<std::uint8_t>(color.rgba()[channel] * 255);
+    }
+    const MaterialPtr glass = Material::make(Shader::Unlit, colors::white, Material::Blend::Opaque, Texture::white());
+    glass->setTexture(property::reflection, Texture::fromImage(picture));
+    SceneObject& mirror = addCard({0, 0, 5}, glass).object();
+
+    for (const auto& [pitch, seen] : {std::pair{0.0f, colors::blue}, {-15, colors::blue}, {15, colors::red}}) {
+        mirror.setEuler({pitch, 0, 0});
+        EXPECT_TRUE(shows(middle, seen)) << pitch;
+    }
+}
+
 TEST_F(Drawing, TextIsCentredOnItsObject)
 {
     SceneObject& sign = createObject("sign");

@@ -1,3 +1,4 @@
+#include "engine/base/random.h"
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "support/world_test.h"
@@ -55,6 +56,40 @@ TEST_F(Tweens, EndSilentlyWithTheirTargetOrWhenKilled)
     stepSeconds(1);
     EXPECT_NEAR(x(), 5, 1e-3f);
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(Tweens, AShakeSwingsBackTurnedAsideByNoMoreThanItsRandomnessAndLeavesTheGameAlone)
+{
+    const struct {
+        Vec3 strength;
+        float randomness;  // degrees
+    } cases[] = {{Vec3(1), 0}, {Vec3(1), 30}, {{10, 10, 0}, 45}, {{0, 0, 20}, 20}};
+    for (const auto& [strength, randomness] : cases) {
+        const Random game = gameRandom();
+        shakePosition(box, strength, 1, 10, randomness, Shake::Steady);
+        std::vector<Vec3> directions;  // of the end of each swing, before the strength
+        for (int swing = 1; swing < 10; ++swing) {
+            stepSeconds(0.1f);
+            Vec3 offset = box.localPosition();
+            for (int axis = 0; axis < 3; ++axis)
+                offset[axis] = strength[axis] == 0 ? offset[axis] : offset[axis] / strength[axis];
+            directions.push_back(offset);
+        }
+        stepSeconds(0.2f);
+        EXPECT_EQ(box.localPosition(), Vec3(0));
+
+        float widest = 0;
+        for (std::size_t i = 0; i < directions.size(); ++i) {
+            EXPECT_NEAR(glm::length(directions[i]), 1, 1e-3f) << "every swing goes the whole way";
+            if (i > 0)
+                widest = std::max(widest, angleBetween(directions[i], -directions[i - 1]));
+        }
+        EXPECT_LE(widest, randomness + 0.01f) << strength.x << ", " << strength.z;
+        if (randomness > 0 && strength.x != 0) {
+            EXPECT_GT(widest, 1) << strength.x;
+        }
+        EXPECT_EQ(Random(game).value(), gameRandom().value());
+    }
 }
 
 TEST_F(Tweens, ASequenceRunsItsStepsInTurnAndAgain)

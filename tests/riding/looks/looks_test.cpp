@@ -1,5 +1,7 @@
+#include "bike/rig/bike_controller.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sky.h"
 #include "riding/looks/car_shadow_object.h"
 #include "riding/looks/lightning_particles.h"
@@ -53,6 +55,17 @@ TEST_F(Looks, LightningFlashesTheSkyAndLeavesItAsItWasEvenWhenTheRideEndsInAFlas
     scenes().load("MainMenu");
     stepFrames();
     EXPECT_EQ(sky->number(property::exposure), usual);
+}
+
+TEST_F(Looks, TheHandsInTheCockpitShowTheGlovesPictureAndTheSleevesTheSuit)
+{
+    startRide();
+    const SceneObject& bike = findComponent<BikeController>()->object();  // the rig leaves the body
+    for (const char* hand : {"rightHand", "leftHand"}) {
+        EXPECT_EQ(bike.descendant(hand).get<MeshRenderer>()->materials.at(0)->texture(), Texture::load("riders/gloves"))
+            << hand;
+    }
+    EXPECT_EQ(bike.descendant("cockpitArms").get<MeshRenderer>()->materials.at(0), Material::named("riderSuit"));
 }
 
 TEST_F(Looks, MaterialsAndShadowsFollowTheMood)

@@ -78,7 +78,12 @@ void main()
 {
     vec3 position = placeVertex();
     vFog = gl_Position.w * uFogDensity;
-#if defined(TEXTURED) || defined(EMISSION_MAP) || defined(SHINE)
+#ifdef REFLECTED
+    // By the tangents of the angles off straight back: the picture spans 20 degrees each way (art/pictures/mirrors.py).
+    // The look is tipped down by a tenth, as a rider sets a mirror to see the road rather than the sky.
+    vec3 bounce = reflect(normalize(position), normalize(mat3(uNormalMatrix) * aNormal));
+    vUv = clamp(vec2(0.5, 0.64) - 1.4 * bounce.xy / max(-bounce.z, 0.25), 0.0, 1.0);
+#elif defined(TEXTURED) || defined(EMISSION_MAP) || defined(SHINE)
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
 #ifdef EMISSION_MAP
@@ -87,7 +92,11 @@ void main()
 #else
     vec3 emission = uEmission * aColor.rgb;
 #endif
+#ifdef REFLECTED
+    vec3 albedo = uColor.rgb;  // a model shades its glass as a stand-in for the picture
+#else
     vec3 albedo = aColor.rgb * uColor.rgb;
+#endif
 
 #if defined(UNLIT)
     vec3 color = max(albedo, emission);

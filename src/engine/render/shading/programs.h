@@ -16,6 +16,7 @@ enum Feature : unsigned {
     Wet = 1 << 5,
     Shine = 1 << 6,
     Stars = 1 << 7,
+    Reflected = 1 << 8,  // with `Textured`
 };
 
 gpu::Program& program(Shader shader, unsigned features = 0);

@@ -29,9 +29,9 @@ Vec3 lightOn(int layer, const Light* light)
     return light && (light->layers & maskOf(layer)) ? amountOfLight(light->color) * light->intensity : Vec3(0);
 }
 
-unsigned featureIf(bool wanted, Feature feature)
+unsigned featureIf(bool wanted, unsigned features)
 {
-    return wanted ? unsigned(feature) : 0;
+    return wanted ? features : 0;
 }
 
 void setSurface(gpu::Program& program, const Material& material, unsigned features)
@@ -50,7 +50,7 @@ void setSurface(gpu::Program& program, const Material& material, unsigned featur
     if (features & EmissionMap)
         material.texture(property::emissionMap)->bind(1);
     if (features & Textured)
-        material.texture()->bind();
+        material.texture(features & Reflected ? property::reflection : property::mainTexture)->bind();
 }
 
 void setRoad(gpu::Program& program, const Material& material)
@@ -147,7 +147,9 @@ unsigned SurfacePainter::featuresOf(const Material& material, Shader shader) con
         return textured | cutout | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
                featureIf(emits && material.has(property::emissionMap), EmissionMap);
     }
-    case Shader::Unlit: return textured | cutout | featureIf(material.has(property::shine), Shine);
+    case Shader::Unlit:
+        return textured | cutout | featureIf(material.has(property::shine), Shine) |
+               featureIf(material.has(property::reflection), Reflected | Textured);
     case Shader::Road: return night | featureIf(material.number(property::wetness) > 0, Wet);
     case Shader::Lettering:
     case Shader::Backdrop: return textured;
