@@ -58,7 +58,7 @@ void addTopBar(ui::Builder canvas, PermenentUIPanelHandler& root)
     addWallet(row, hud);
     auto tools = row.row("tools", 4);
     tools.iconButton("topBarShopButton", Icon::Shop).size(68, 56).onClick(root, [&root] { root.OnShopEnable(); });
-    tools.iconButton("topBarSettingsButton", Icon::Settings).size(68, 56).onClick(root, [] {
+    tools.iconButton("topBarSettingsButton", Icon::Settings).size(68, 56).key("C").onClick(root, [] {
         MainMenuUIHandler::instance->ShowSetting();
     });
 }
