@@ -92,7 +92,7 @@ void addShop(ui::Builder canvas, PermenentUIPanelHandler& root)
     foot.spacer();
     foot.primaryButton("doneButton", "DONE").key("Return").onClick(shop, [&shop] { shop.doneButtonPressed(); });
     auto close = panel.iconButton("noThanksButton", Icon::Close).size(64, 54).at(topRight, {14, 18});
-    close.quietKey("Escape").onClick(shop, [&shop] { shop.noThanksButtonPressed(); });
+    close.key("Escape").onClick(shop, [&shop] { shop.noThanksButtonPressed(); });
 }
 
 ui::Builder addNoVideoDialog(ui::Builder canvas)
