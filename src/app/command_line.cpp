@@ -32,7 +32,9 @@ void addGameOptions(CLI::App& commandLine, GameOptions& options)
     commandLine.add_option("--config", options.configFile, "Ids, links and server addresses")->type_name("FILE");
 
     const auto setSize = [&options](const std::string& text) { options.window.size = parseSize(text); };
-    commandLine.add_option_function<std::string>("--size", setSize, "The picture's size in pixels")->type_name("WxH");
+    commandLine
+        .add_option_function<std::string>("--size", setSize, "The picture's size in pixels, by default 1280x720")
+        ->type_name("WxH");
 }
 
 }  // namespace pellion

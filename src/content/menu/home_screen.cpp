@@ -53,7 +53,7 @@ void addExitPanel(HighwayMenu& menu, ui::Builder exitButton)
 
     // The back key means "leave" only when no other screen or dialog has taken it, that is when this button gets it.
     script.setEnabled(false);
-    auto& button = opens(exitButton, panel.object()).quietKey("Escape").get<ui::Button>();
+    auto& button = opens(exitButton, panel.object()).key("Escape").get<ui::Button>();
     button.onPress.add(script, [&script] { script.setEnabled(true); });
     button.onRelease.add(script, [&script] { script.setEnabled(false); });
 }
@@ -65,9 +65,9 @@ void addTiles(HighwayMenu& menu, ui::Builder screen)
         const float lag = 0.08f * static_cast<float>(tiles.object().childCount());
         return ui::slideIn(tiles.tileButton(name, picture, words).size(156, 128), {-80, 0}, lag);
     };
-    menu.refs.garageButton = addTile("garageButton", "ui/rewards/bike", "GARAGE").quietKey("G");
-    menu.refs.btnDailyRewards = addTile("btnDailyRewards", "ui/rewards/gift", "DAILY GIFT");
-    opens(addTile("shopButton", "ui/rewards/coins_medium", "FREE COINS"), *menu.refs.shopPanel);
+    menu.refs.garageButton = addTile("garageButton", "ui/rewards/bike", "GARAGE").key("G");
+    menu.refs.btnDailyRewards = addTile("btnDailyRewards", "ui/rewards/gift", "DAILY GIFT").key("D");
+    opens(addTile("shopButton", "ui/rewards/coins_medium", "FREE COINS").key("F"), *menu.refs.shopPanel);
 }
 
 void addToolbar(HighwayMenu& menu, ui::Builder screen)
@@ -76,7 +76,7 @@ void addToolbar(HighwayMenu& menu, ui::Builder screen)
     ui::slideIn(bar, {0, -44}, 0.1f);
     const auto addTool = [&bar](const char* name, Icon icon) { return bar.iconButton(name, icon).size(76, 62); };
     addExitPanel(menu, addTool("exitButton", Icon::Power).color(palette::raised));
-    opens(addTool("settingsButton", Icon::Settings), addSettingsPanel(menu.dialogs).object());
+    opens(addTool("settingsButton", Icon::Settings).key("C"), addSettingsPanel(menu.dialogs).object());
 
     // Or the first press of either button would only sign in, and seem to do nothing.
     ui::whenShown(bar, [] {
@@ -84,8 +84,10 @@ void addToolbar(HighwayMenu& menu, ui::Builder screen)
             GameServicesManager::SignInUser();
     });
     auto& services = bar.add<AchievmentsInvoker>();
-    addTool("leaderboardButton", Icon::Leaderboard).onClick(services, [&services] { services.ShowLeaderBoard(); });
-    addTool("achievementsButton", Icon::Trophy).onClick(services, [&services] { services.ShowAchievements(); });
+    auto leaderboards = addTool("leaderboardButton", Icon::Leaderboard).key("L");
+    leaderboards.onClick(services, [&services] { services.ShowLeaderBoard(); });
+    auto achievements = addTool("achievementsButton", Icon::Trophy).key("T");
+    achievements.onClick(services, [&services] { services.ShowAchievements(); });
 
     // Without its link, each of these would do nothing.
     menu.refs.rateUsButton = addTool("rateUsButton", Icon::Star);

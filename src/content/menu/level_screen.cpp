@@ -75,7 +75,7 @@ void addLevelCard(ui::Builder row, LevelSelectionUIHandler& screen, int index)
     state.icon("lockMark", Icon::Lock, 22).color(palette::gold).at(left, {-6, 1}).pivot(right);
     button.text = state;
     button.selected = card.highlight("selected");
-    button.watchVideoButton = card.videoButton("watchVideoButton", "UNLOCK").size(192, 54).at(bottom, {0, 16});
+    button.watchVideoButton = card.videoButton("watchVideoButton", "UNLOCK").size(192, 54).at(bottom, {0, 16}).key("U");
 }
 
 void addScrollBar(ui::Builder screen, ui::ScrollView& view, LevelSelectionUIHandler& handler)

@@ -98,8 +98,9 @@ ui::Builder addSettingsPanel(ui::Builder canvas)
     more.secondaryButton("controlsButton", "CONTROLS")
         .width(310)
         .withIcon(Icon::Handling)
+        .key("C")
         .onClick(controls, [&controls] { controls.show(); });
-    addPrivacyButton(more).width(310);
+    addPrivacyButton(more).width(310).key("P");
 
     SceneObject& deletion = addDeletionDialog(canvas).object();
     auto buttons = panel.row("buttons");

@@ -34,7 +34,7 @@ void addQuestion(ui::Builder canvas, std::string name)
     dialog.part("title").object().name = "heading";
     dialog.paragraph("content", "").fontSize(28);
     auto buttons = dialog.row("buttons");
-    buttons.iconButton("close", Icon::Close).quietKey("Escape");
+    buttons.iconButton("close", Icon::Close).key("Escape");
     buttons.primaryButton("ok", "OK").key("Return");
     animate(dialog, YALUIMessageType::panelMessage, {Middle});
 }
@@ -116,7 +116,7 @@ MessagingSystem& addMessageDialog(ui::Builder canvas)
     const auto close = [&system] { system.messagePanelParent->hide(); };
     auto buttons = dialog.row("buttons");
     system.messageCancelButton =
-        buttons.secondaryButton("messageCancelButton", "CANCEL").quietKey("Escape").onClick(system, close);
+        buttons.secondaryButton("messageCancelButton", "CANCEL").key("Escape").onClick(system, close);
     system.messageNextButton = buttons.primaryButton("messageNextButton", "NEXT").key("Return").onClick(system, close);
     system.messageOKButton = buttons.primaryButton("messageOKButton", "OK").key("Return").onClick(system, close);
     return system;

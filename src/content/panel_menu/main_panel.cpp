@@ -37,13 +37,13 @@ void addTiles(MainMenuUIHandler& handler, ui::Builder screen)
         return tiles.tileButton(name, picture, words).size(156, 128);
     };
 
-    auto garage = addTile("panelGarageButton", "BikesTex/Thumbnail/0/0", "GARAGE").quietKey("G");
+    auto garage = addTile("panelGarageButton", "BikesTex/Thumbnail/0/0", "GARAGE").key("G");
     presses(garage, panel, ButtonIndex::garage);
     handler.carsAttentionGraphics = garage.highlight("attention").hidden();
     handler.carButtonAnim = addAttentionPulse(garage);
 
-    presses(addTile("panelShopButton", "ui/rewards/coins_medium", "SHOP").quietKey("S"), panel, ButtonIndex::moreFun);
-    auto gift = addTile("panelGiftButton", "ui/rewards/gift", "FREE GIFT").quietKey("F");
+    presses(addTile("panelShopButton", "ui/rewards/coins_medium", "SHOP").key("S"), panel, ButtonIndex::moreFun);
+    auto gift = addTile("panelGiftButton", "ui/rewards/gift", "FREE GIFT").key("F");
     panel.mainMenuVideoButtons = {presses(gift, panel, ButtonIndex::snap)};
 }
 

@@ -58,7 +58,7 @@ void addTopBar(ui::Builder canvas, PermenentUIPanelHandler& root)
     addWallet(row, hud);
     auto tools = row.row("tools", 4);
     tools.iconButton("topBarShopButton", Icon::Shop).size(68, 56).onClick(root, [&root] { root.OnShopEnable(); });
-    tools.iconButton("topBarSettingsButton", Icon::Settings).size(68, 56).onClick(root, [] {
+    tools.iconButton("topBarSettingsButton", Icon::Settings).size(68, 56).key("C").onClick(root, [] {
         MainMenuUIHandler::instance->ShowSetting();
     });
 }
@@ -92,7 +92,7 @@ void addShop(ui::Builder canvas, PermenentUIPanelHandler& root)
     foot.spacer();
     foot.primaryButton("doneButton", "DONE").key("Return").onClick(shop, [&shop] { shop.doneButtonPressed(); });
     auto close = panel.iconButton("noThanksButton", Icon::Close).size(64, 54).at(topRight, {14, 18});
-    close.quietKey("Escape").onClick(shop, [&shop] { shop.noThanksButtonPressed(); });
+    close.key("Escape").onClick(shop, [&shop] { shop.noThanksButtonPressed(); });
 }
 
 ui::Builder addNoVideoDialog(ui::Builder canvas)
