@@ -1,4 +1,5 @@
 #include "bike/rig/bike_controller.h"
+#include "bike/sound/attached_audio.h"
 #include "bike/sound/listener_volume.h"
 #include "bike/sound/play_count_down_animation_event.h"
 #include "bike/sound/police_sounds.h"
@@ -92,6 +93,17 @@ TEST_F(RideSoundsTest, AChimeSoundsWhenThePlayerOnlyRidesIntoItsTrigger)
         visitor.destroy();
         stepFrames(3);
     }
+}
+
+TEST_F(RideSoundsTest, AnAttachedSourcePlaysOnRequestOnlyWithAClip)
+{
+    for (const bool hasClip : {false, true}) {
+        SceneObject& horn = createObject("horn");
+        const auto& source = hasClip ? horn.add<AudioSource>(AudioClip("engine/twin")) : horn.add<AudioSource>();
+        horn.add<PlayAttachedAudioSource>().PlayAudio();
+        EXPECT_EQ(source.isPlaying(), hasClip);
+    }
+    createObject("mute").add<PlayAttachedAudioSource>().PlayAudio();  // no source: nothing, and no fault
 }
 
 }  // namespace
