@@ -1,4 +1,5 @@
 #include "arena/hazards/portal_handler.h"
+#include "arena/hud/look_at_two_d_ui.h"
 #include "arena/powerups/game_powerups_manager.h"
 #include "arena/powerups/generic_powerup.h"
 #include "content/arena/grounds/arena_props.h"
@@ -169,6 +170,24 @@ TEST_F(ArenaPlayerTest, PortalsOpenAheadOfTheBikeAndCloseAgain)
     EXPECT_GE(handler->object().childCount(), 1);
     EXPECT_LE(handler->object().childCount(), 9);
     EXPECT_NEAR(handler->pos.z, 100, 45);
+}
+
+TEST_F(ArenaPlayerTest, TheHudPointerTurnsByTheAngleBetweenThePlayerAndItsTarget)
+{
+    SceneObject& rider = createObject("rider");
+    SceneObject& target = createObject("target");
+    auto& pointer = createObject("pointer").add<LookAtTwoDUI>();
+    stepFrames();
+    EXPECT_EQ(pointer.object().euler(), Vec3(0));
+    pointer.player = rider;
+    pointer.toLookAt = target;
+    for (const auto& [to, angle] :
+         {std::pair{Vec3(0, 0, 5), 0.0f}, {Vec3(5, 0, 0), 90.0f}, {Vec3(-1, 0, -1), 135.0f}}) {
+        rider.setPosition({0, 0, 10});
+        target.setPosition(to);
+        stepFrames();
+        EXPECT_NEAR(pointer.object().euler().z, angle, 0.01f) << to.x << ", " << to.z;
+    }
 }
 
 }  // namespace

@@ -145,6 +145,74 @@ TEST_F(SmallBehaviours, ComponentsOnlyInChildrenLeavesOutTheFirstAndTheGrandchil
     EXPECT_EQ(UtilityExtensions::GetComponentsOnlyInChildren<Local>(parent), std::vector{second});
 }
 
+TEST_F(SmallBehaviours, RandomObjectsComeOnOnlyWhenTheListIsLongEnough)
+{
+    struct Case {
+        int listed;
+        int toEnable;
+        bool someComeOn;
+    };
+    for (const Case& c : {Case{3, 4, false}, Case{4, 4, true}, Case{6, 2, true}, Case{4, 0, false}}) {
+        SceneObject& holder = createObject("holder");
+        holder.hide();
+        auto& enabler = holder.add<EnableSpecifiedNumberOfRandomObjects>();
+        enabler.totalObjectsToEnable = c.toEnable;
+        for (int i = 0; i < c.listed; ++i) {
+            SceneObject& listed = createObject("listed");
+            listed.hide();
+            enabler.objectsList.push_back(listed);
+        }
+        holder.show();
+        const auto shown = std::ranges::count_if(enabler.objectsList, [](auto& o) { return o->isActive(); });
+        EXPECT_EQ(enabler.totalObjects, c.listed);
+        EXPECT_EQ(shown > 0, c.someComeOn) << c.listed << " listed, " << c.toEnable << " to enable";
+        EXPECT_LE(shown, c.toEnable);
+    }
+}
+
+TEST_F(SmallBehaviours, AKeeperHidesItsObjectAgainEveryFrame)
+{
+    SceneObject& menu = createObject("menu");
+    createObject("keeper").add<DisableMMIfEnabled>().objectToDisable = menu;
+    for (int i = 0; i < 2; ++i) {
+        menu.show();
+        stepFrames();
+        EXPECT_FALSE(menu.isActive());
+    }
+}
+
+TEST_F(SmallBehaviours, AWidgetGetsBackItsPositionAndAnObjectItsRotationToo)
+{
+    for (const bool isRect : {true, false}) {
+        SceneObject& object = createObject("object");
+        object.setLocalPosition({1, 2, 3});
+        object.setLocalEuler({0, 30, 0});
+        object.add<MoveToStartingPostionOnDisable>().isRect = isRect;
+        object.setLocalPosition({9, 9, 9});
+        object.setLocalEuler({0, 90, 0});
+        object.hide();
+        EXPECT_EQ(object.localPosition(), Vec3(1, 2, 3));
+        EXPECT_NEAR(object.localEuler().y, isRect ? 90 : 30, 0.01f);
+    }
+}
+
+TEST_F(SmallBehaviours, HidingAPanelRaisesItsEventStopsItsButtonAndThawsPlay)
+{
+    int raised = 0;
+    SceneObject& panel = createObject("panel");
+    auto& button = panel.add<ui::Button>();
+    panel.add<EnableButtonInteractabilityOnDisable>();
+    panel.add<CallEventOnDisable>().eventToInvoke.add(panel, [&] { ++raised; });
+    panel.add<EnableDisableTimeManager>();
+    EXPECT_FLOAT_EQ(Time::scale(), 0.1f);
+    EXPECT_EQ(raised, 0);
+
+    panel.hide();
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(button.usable);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
 TEST(HelperFunctions, AnglesWrapAndClampAcrossZero)
 {
     using namespace HelperFunctions;

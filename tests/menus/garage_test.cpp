@@ -1,7 +1,11 @@
 #include "core/global_game_manager.h"
+#include "core/stores/bike_model.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "menus/garage/bike_colours.h"
 #include "menus/garage/bike_item.h"
 #include "menus/garage/garage_manager.h"
+#include "menus/garage/selected_bike.h"
 #include "support/menu_test.h"
 
 namespace pellion {
@@ -118,6 +122,42 @@ TEST_F(GarageTest, TheTurntableFollowsADragAndThenTurnsOnByItself)
 
     stepSeconds(1);
     EXPECT_NEAR(deltaAngle(dragged, yaw()), 10, 0.1f);
+}
+
+using GarageBikes = GameTest;
+
+TEST_F(GarageBikes, ShowingTheStageShowsTheSelectedBikeAndHidesNone)
+{
+    progress().selectedBikeIndex = 1;
+    SceneObject& stage = createObject("stage");
+    stage.hide();
+    auto& shower = stage.add<EnableBikeBasedOnSelectedBikeIndex>();
+    for (const bool shown : {true, false, false}) {
+        SceneObject& bike = createObject("bike");
+        bike.setActive(shown);
+        shower.bikesList.push_back(bike);
+    }
+    stage.show();
+    EXPECT_TRUE(shower.bikesList[0]->isActive());
+    EXPECT_TRUE(shower.bikesList[1]->isActive());
+    EXPECT_FALSE(shower.bikesList[2]->isActive());
+}
+
+TEST_F(GarageBikes, ABodyTakesTheBikesColourOnlyWhenItReads)
+{
+    SceneObject& body = createObject("body");
+    body.hide();
+    const MaterialPtr paint = Material::make(Shader::Lit, colors::black);
+    body.add<MeshRenderer>().materials = {Material::make(Shader::Lit), paint};
+    body.add<Bike3dModel>().bodyMaterialIndex = 1;
+    body.show();
+    BikeModel bike;
+    for (const auto& [hex, red] : {std::pair{"#FF0000", 1.0f}, {"not a colour", 1.0f}, {"#000000", 0.0f}}) {
+        bike.defaultHexValue = hex;
+        body.get<Bike3dModel>()->SetBikeColor(bike);
+        EXPECT_EQ(paint->color().r, red) << hex;
+        EXPECT_EQ(paint->color(property::emissionColor).r, red);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/animation/animator.h"
 #include "menus/launch/load_gameplay_async.h"
+#include "menus/launch/loading_animation_script.h"
 #include "menus/launch/splash.h"
 #include "menus/launch/splash_dunle.h"
 #include "support/menu_test.h"
@@ -49,6 +51,16 @@ TEST_F(LaunchTest, ThePreloadedRideWaitsForSpace)
     input::inject(input::KeyEvent{"Space", true});
     stepFrames(3);
     EXPECT_EQ(scenes().activeName(), "GameplayNew");
+}
+
+TEST_F(LaunchTest, TheLoadingAnimationIsSteeredByItsParameter)
+{
+    SceneObject& spinner = createObject("spinner");
+    const auto& animator = spinner.add<Animator>();
+    auto& loading = spinner.add<LoadingAnimationScript>();
+    stepFrames();
+    loading.SetLoadingParameter(3);
+    EXPECT_EQ(animator.parameter(GlobalStringsContainer::LOADINGANIMATORSTRING), 3);
 }
 
 }  // namespace

@@ -154,5 +154,28 @@ TEST_F(AdvertisingTest, TheCoinButtonPaysAsItsVideoStartsAndNeverWithoutOne)
     EXPECT_EQ(gameState().getCurrentCoins(), coins + 300);
 }
 
+TEST_F(AdvertisingTest, APanelPutsTheRectangleBackWhenItCloses)
+{
+    configuration().advertising.rectangleAdUnitId = "rectangle";
+    startAds();
+    const auto bannerShows = [this] {
+        stepFrames(2);
+        return ui::isShown("bannerAd");
+    };
+    Ads::ShowRectBanner();
+    EXPECT_FALSE(bannerShows());  // hidden as it arrives, until it is asked for again
+    Ads::ShowRectBanner();
+    EXPECT_TRUE(bannerShows());
+
+    SceneObject& panel = createObject("panel");
+    panel.add<HideRectOnEnableShowOnDisable>();
+    panel.add<HideBannerAdsOnEnable>();
+    auto& toggles = panel.add<ShowHideBannerAds>();
+    toggles.hideBannerOnEnable = toggles.isSmartBanner = true;
+    EXPECT_FALSE(bannerShows());
+    panel.hide();
+    EXPECT_TRUE(bannerShows());
+}
+
 }  // namespace
 }  // namespace pellion

@@ -93,5 +93,18 @@ TEST_F(AnalyticsTest, TheCountryIsLookedUpOnceAndTheAddressIsNeverLogged)
     }
 }
 
+TEST_F(AnalyticsTest, AnObjectReportsEachTimeItIsShownAndWhenAsked)
+{
+    SceneObject& screen = createObject("screen");
+    screen.hide();
+    auto& logger = screen.add<LogEventOnEnable>();
+    logger.eventString = "SEEN";
+    screen.show();
+    screen.hide();
+    screen.show();
+    logger.LogEvent();
+    EXPECT_THAT(events_, ElementsAre("DSK_SEEN", "DSK_SEEN", "DSK_SEEN"));
+}
+
 }  // namespace
 }  // namespace pellion

@@ -3,6 +3,7 @@
 #include "engine/storage/local_date.h"
 #include "services/cross_promotion/cp_plugin.h"
 #include "services/cross_promotion/cp_plugin_initializer.h"
+#include "services/cross_promotion/promotion_switches.h"
 #include "services/cross_promotion/update_manager.h"
 #include "support/loopback_server.h"
 #include "support/services_test.h"
@@ -123,6 +124,31 @@ TEST_F(CrossPromotionTest, TheWeekIsCountedAcrossMonthEnds)
         EXPECT_EQ(std::exchange(raised, false), due);
         EXPECT_EQ(preferences().getInt("weeklyUpdate"), due ? date.day : storedDay);
         EXPECT_EQ(preferences().getInt("DailyCounter"), due ? 0 : 6);
+    }
+}
+
+TEST_F(CrossPromotionTest, APanelKeepsTheIconAndItsNativeAdvertOnlyWhileItIsOpen)
+{
+    SceneObject& icon = addIcon();
+    SceneObject& native = createObject("nativeAd");
+    native.hide();
+    for (const bool showsAgain : {true, false}) {
+        icon.show();
+        SceneObject& panel = createObject("panel");
+        panel.hide();
+        panel.add<EnableDisableNativeAd>().nativeAd = native;
+        panel.add<EnableDisableNativeAdifenabled>().showCpOnDisable = showsAgain;
+        panel.show();
+        stepFrames();
+        EXPECT_FALSE(icon.isActive());
+        EXPECT_TRUE(native.isActive());
+        icon.show();
+        stepFrames();
+        EXPECT_FALSE(icon.isActive());
+
+        panel.hide();
+        EXPECT_EQ(icon.isActive(), showsAgain);
+        EXPECT_FALSE(native.isActive());
     }
 }
 

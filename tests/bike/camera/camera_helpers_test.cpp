@@ -2,10 +2,12 @@
 #include "bike/camera/camera_shake.h"
 #include "bike/camera/mv_car_camera.h"
 #include "bike/camera/set_flare_camera_when_active.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/flare.h"
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
+#include "kits/highway_vehicle/vehicle_controller.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/run/pellion_game_manager.h"
 #include "support/game_test.h"
@@ -56,6 +58,30 @@ TEST_F(CameraHelpersTest, AFollowerTrailsThePlayerUntilItIsFinishedAndThenRollsO
     follower.isFinished = true;
     stepSeconds(1);
     EXPECT_NEAR(follower.object().position().z, 100, 0.01f);
+}
+
+TEST_F(CameraHelpersTest, TheCameraLeansTowardTheSteeringAndHoldsThereWhenItIsLetGo)
+{
+    SceneObject& bike = createObject("bike");
+    bike.add<RigidBody>();
+    auto& vehicle = bike.add<VehicleController>();
+    vehicle.setEnabled(false);
+    SceneObject& target = bike.addChild("target");
+    target.setLocalPosition({0, 2, -5});
+    SceneObject& lean = bike.addChild("lean");
+    lean.add<CameraLean>().target = target;
+    stepFrames();
+
+    vehicle.steerInput = 1;
+    stepSeconds(2);
+    EXPECT_NEAR(target.localPosition().x, 1, 0.01f);
+    EXPECT_EQ(target.localPosition().y, 2);
+    vehicle.steerInput = 0;
+    stepSeconds(1);
+    EXPECT_NEAR(target.localPosition().x, 1, 0.01f);
+    vehicle.steerInput = -0.5f;
+    stepSeconds(2);
+    EXPECT_NEAR(target.localPosition().x, -0.5f, 0.01f);
 }
 
 }  // namespace

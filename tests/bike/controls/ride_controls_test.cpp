@@ -1,4 +1,7 @@
+#include "bike/controls/sensitivity_sliders.h"
 #include "content/bike/ride_controls.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/text.h"
 
 #include "bike/controls/handle_nos.h"
 #include "content/bike/controller_settings_panel.h"
@@ -167,6 +170,40 @@ TEST_F(RideControlsTest, ARefillDuringABoostHoldsAndIsUsedUpInItsTurn)
     EXPECT_TRUE(isBoosting());
     stepSeconds(8);
     EXPECT_FALSE(isBoosting());
+}
+
+TEST_F(RideControlsTest, TheSensitivitySlidersTuneTheInputAndSayWhatTheyChose)
+{
+    auto& settings = VehicleInputSettings::instance();
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&, Ref<ui::Text>)> place;
+        float VehicleInputSettings::*tuned;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"buttons", [](SceneObject& o, Ref<ui::Text> t) { o.add<ChangeButtonSensitivity>().currentValueText = t; },
+         &VehicleInputSettings::buttonSensitivity, "sensitivity0.75"},
+        {"gravity",
+         [](SceneObject& o, Ref<ui::Text> t) {
+             auto& slider = o.add<ChangeButtonSensitivity>();
+             slider.isGravityslider = true;
+             slider.currentValueText = t;
+         },
+         &VehicleInputSettings::buttonGravity, "gravity0.75"},
+        {"gyro", [](SceneObject& o, Ref<ui::Text> t) { o.add<ChangeGyroSensitivity>().currentValueText = t; },
+         &VehicleInputSettings::gyroSensitivity, "0.75"},
+    };
+    for (const Case& c : cases) {
+        SceneObject& object = createObject(c.name);
+        auto& slider = object.add<ui::Slider>();
+        auto& text = object.addChild("value").add<ui::Text>();
+        c.place(object, text);
+        stepFrames();
+        slider.setValue(0.75f);
+        EXPECT_EQ(settings.*c.tuned, 0.75f) << c.name;
+        EXPECT_EQ(text.text, c.text);
+    }
 }
 
 }  // namespace

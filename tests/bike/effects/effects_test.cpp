@@ -1,10 +1,12 @@
 #include "bike/effects/glow.h"
 #include "bike/effects/material_effects.h"
+#include "bike/effects/rotators.h"
 #include "bike/effects/sky_mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "riding/run/mv_morvel_properties.h"
 #include "support/ride_test.h"
+#include "support/world_test.h"
 
 namespace pellion {
 namespace {
@@ -88,6 +90,32 @@ TEST_F(RideEffects, AGlowSpillsOverTheEdgeOfItsOwnObjectOnly)
     const Image picture = window.readPicture();
     EXPECT_GT(picture.at(34, 64)[0], 40) << "just outside the left card";
     EXPECT_LT(picture.at(108, 64)[0], 5) << "on the right card";
+}
+
+using SmallEffects = WorldTest;
+
+TEST_F(SmallEffects, TheRimSwellsToSixAndThinsAgainOverTwelveSeconds)
+{
+    const MaterialPtr glow = Material::make(Shader::Lit);
+    createObject("rim").add<UpdateShaderRimPower>().glowShaderMaterial = glow;
+    for (const float expected : {6.0f, 0.0f}) {
+        stepSeconds(6);
+        EXPECT_NEAR(glow->number(property::rimPower), expected, 0.1f);
+    }
+}
+
+TEST_F(SmallEffects, ARandomRollIsAWholeNumberOfDegreesShortOfAQuarterTurn)
+{
+    SceneObject& wheel = createObject("wheel");
+    wheel.add<RandomRotationAfter>().time = 1;
+    stepSeconds(0.9f);
+    EXPECT_EQ(wheel.euler(), Vec3(0));
+    for (int i = 0; i < 30; ++i) {
+        stepSeconds(1);
+        const float roll = wheel.euler().z;
+        EXPECT_LT(roll, 89.5f);
+        EXPECT_NEAR(roll, std::round(roll), 0.01f);
+    }
 }
 
 }  // namespace

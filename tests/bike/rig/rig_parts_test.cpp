@@ -5,16 +5,21 @@
 #include "bike/rig/custom_bike_controller.h"
 #include "bike/rig/motor_cycle_tilter.h"
 #include "bike/rig/rider_pose.h"
+#include "bike/rig/rig_attachments.h"
+#include "bike/rig/steering.h"
+#include "core/global_strings_container.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/events.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/text_renderer.h"
 #include "kits/highway_vehicle/vehicle_controller.h"
 #include "menus/widgets/mat_handler.h"
 #include "riding/run/pellion_game_manager.h"
 #include "support/game_test.h"
+#include "support/ride_test.h"
 
 namespace pellion {
 namespace {
@@ -120,6 +125,67 @@ TEST_F(RigPartsTest, TheEquippedSkinAlsoGlowsOnAMaterialThatGlows)
     stepFrames();
     EXPECT_EQ(material->texture(), Texture::load("BikesTex/Textures/0/0"));
     EXPECT_EQ(material->texture(property::emissionMap), material->texture());
+}
+
+TEST_F(RigPartsTest, AnUprightPartFacesDownTheRoadHoweverTheBikeTurns)
+{
+    bike_.setEuler({20, 45, 10});
+    SceneObject& plate = bike_.addChild("plate");
+    plate.add<StayVertical>();
+    stepFrames();
+    EXPECT_NEAR(angleBetween(plate.rotation(), Quat(1, 0, 0, 0)), 0, 0.01f);
+}
+
+TEST_F(RigPartsTest, AHandlebarPartStaysWhereItIsWithoutAHandlebar)
+{
+    SceneObject& mirror = createObject("mirror");
+    mirror.setPosition({1, 2, 3});
+    mirror.add<AttachToHandlebar>();
+    stepFrames();
+    EXPECT_FALSE(mirror.parent());
+    EXPECT_EQ(mirror.position(), Vec3(1, 2, 3));
+}
+
+TEST_F(RigPartsTest, TheRiderCelebratesInOneOfTheWaysBelowTheRange)
+{
+    for (const auto& [maxRange, lowest, highest] : {std::tuple{2, 1, 1}, {4, 1, 3}}) {
+        for (int i = 0; i < 20; ++i) {
+            SceneObject& rider = createObject("rider");
+            const auto& animator = rider.add<Animator>();
+            rider.add<SetAnimatorIntParameterBetweenRange>().maxRange = maxRange;
+            stepFrames();
+            const float pose = animator.parameter(GlobalStringsContainer::JOYANIMATIONINTEGER);
+            EXPECT_GE(pose, lowest);
+            EXPECT_LE(pose, highest);
+        }
+    }
+}
+
+TEST_F(RigPartsTest, AGarageBikeWearsThePaintOfTheSelectedBike)
+{
+    const MaterialPtr plain = Material::make(Shader::Lit);
+    const MaterialPtr paint = Material::make(Shader::Lit);
+    manager().garageData.bikeMaterials = {plain, paint};
+    progress().selectedBikeIndex = 1;
+    auto& renderer = bike_.add<MeshRenderer>();
+    renderer.materials = {plain, plain};
+    bike_.add<ChangeBikeMaterialBasedOnSelected>().slot = 1;
+    stepFrames();
+    EXPECT_EQ(renderer.materials, std::vector({plain, paint}));
+}
+
+using RiddenRig = RideTest;
+
+TEST_F(RiddenRig, AHandlebarPartTurnsWithTheHandlebarFromWhereItWas)
+{
+    startRide();
+    Time::setScale(0);  // so that the bike holds still
+    SceneObject& mirror = createObject("mirror");
+    mirror.setPosition({1, 2, 3});
+    mirror.add<AttachToHandlebar>();
+    stepFrames();
+    EXPECT_EQ(mirror.parent().get(), &findComponent<handlebar::Steering>()->object());
+    EXPECT_NEAR(glm::distance(mirror.position(), Vec3(1, 2, 3)), 0, 0.001f);
 }
 
 }  // namespace

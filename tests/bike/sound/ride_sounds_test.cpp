@@ -1,9 +1,12 @@
 #include "bike/rig/bike_controller.h"
+#include "bike/sound/attached_audio.h"
 #include "bike/sound/listener_volume.h"
 #include "bike/sound/play_count_down_animation_event.h"
 #include "bike/sound/police_sounds.h"
 #include "bike/sound/set_engine_sounds_mixer.h"
+#include "bike/sound/trigger_sounds.h"
 #include "core/sound/sound_test.h"
+#include "engine/physics/rigid_body.h"
 #include "riding/player/mv_player_handler.h"
 #include "riding/run/pellion_game_manager.h"
 
@@ -72,6 +75,35 @@ TEST_F(RideSoundsTest, ARideStartsWithSirenAndRadioMuted)
     EXPECT_TRUE(siren.mute && sources_.policeRadioAudioSource->mute);
     cop.EnableSounds(true);
     EXPECT_FALSE(siren.mute || sources_.policeRadioAudioSource->mute);
+}
+
+TEST_F(RideSoundsTest, AChimeSoundsWhenThePlayerOnlyRidesIntoItsTrigger)
+{
+    SceneObject& gate = createObject("gate");
+    gate.add<BoxCollider>().isTrigger = true;
+    gate.add<PlayNotificationSoundWhenPlayerEnters>();
+    const AudioSource& chime = *sources_.notificationSoundSource;
+    for (const char* tag : {"Car", "Player"}) {
+        SceneObject& visitor = createObject("visitor");
+        visitor.tag = tag;
+        visitor.add<BoxCollider>();
+        visitor.add<RigidBody>();
+        stepFrames(3);
+        EXPECT_EQ(chime.isPlaying(), std::string_view(tag) == "Player") << tag;
+        visitor.destroy();
+        stepFrames(3);
+    }
+}
+
+TEST_F(RideSoundsTest, AnAttachedSourcePlaysOnRequestOnlyWithAClip)
+{
+    for (const bool hasClip : {false, true}) {
+        SceneObject& horn = createObject("horn");
+        const auto& source = hasClip ? horn.add<AudioSource>(AudioClip("engine/twin")) : horn.add<AudioSource>();
+        horn.add<PlayAttachedAudioSource>().PlayAudio();
+        EXPECT_EQ(source.isPlaying(), hasClip);
+    }
+    createObject("mute").add<PlayAttachedAudioSource>().PlayAudio();  // no source: nothing, and no fault
 }
 
 }  // namespace

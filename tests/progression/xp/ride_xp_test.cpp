@@ -1,7 +1,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menus/highway/level_selection_ui_handler.h"
 #include "progression/xp/xp_level_script.h"
+#include "progression/xp/xp_level_text_script.h"
 #include "support/ride_test.h"
 
 namespace pellion {
@@ -75,6 +77,20 @@ TEST_F(RideXpTest, ALevelUpEmptiesTheBarAndIsAnnouncedFirst)
     EXPECT_FLOAT_EQ(bar.xpLevelText->object().localScale().x, 1);
     EXPECT_EQ(bar.rightImage->fillAmount, 0);
     EXPECT_EQ(raised_, "upgraded updated");
+}
+
+TEST_F(RideXpTest, TheMenuXpLevelIsWrittenWhenShownAndWhenALevelIsUnlocked)
+{
+    progress().currentXPLevel = 3;
+    SceneObject& label = createObject("xp");
+    label.hide();
+    const auto& text = label.add<ui::Text>();
+    label.add<XPLevelTextScript>();
+    label.show();
+    EXPECT_EQ(text.text, "3");
+    progress().currentXPLevel = 4;
+    LevelSelectionUIHandler::OnNewLevelUnlockedEvent.raise();
+    EXPECT_EQ(text.text, "4");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "riding/hud/hud_widgets.h"
 #include "riding/hud/mv_dynamic_score_displayer.h"
 #include "riding/hud/ride_dashboard_display.h"
 #include "riding/hud/time_left_script.h"
 #include "support/ride_test.h"
+#include "support/world_test.h"
 
 namespace pellion {
 namespace {
@@ -57,6 +61,24 @@ TEST_F(RideHud, OnePopUpShowsAtATimeOnTheSideOfItsCar)
         stepSeconds(1);
         EXPECT_TRUE(popUps.getAllInChildren<ui::Text>().empty());
     }
+}
+
+using HudWidgets = WorldTest;
+
+TEST_F(HudWidgets, AFloatingCanvasTurnsAwayFromItsCameraOnlyOnceItHasOne)
+{
+    auto& camera = createObject("camera").add<Camera>();
+    camera.object().setPosition({10, 0, 0});
+    SceneObject& sign = createObject("sign");
+    sign.setPosition({0, 0, 5});
+    auto& canvas = sign.add<ui::Canvas>();
+    sign.add<CanvasLookAt>();
+    stepFrames();
+    EXPECT_EQ(sign.euler(), Vec3(0));
+
+    canvas.worldCamera = camera;
+    stepFrames();
+    EXPECT_NEAR(glm::distance(sign.rotation() * worldForward, normalized(Vec3(-10, 0, 5))), 0, 0.001f);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "riding/looks/car_shadow_object.h"
 #include "riding/looks/lightning_particles.h"
 #include "riding/looks/mood_materials.h"
+#include "riding/looks/mood_switches.h"
+#include "riding/looks/travelling_props.h"
 #include "support/ride_test.h"
 
 namespace pellion {
@@ -102,6 +104,46 @@ TEST_F(Looks, MaterialsAndShadowsFollowTheMood)
         EXPECT_EQ(shadow.localScale().y, entry.shadowLength);
         EXPECT_EQ(shadow.isActive(), entry.showsShadow);
     }
+}
+
+TEST_F(Looks, TheLowSunAndItsPropsKeepAheadOfTheSpawnedPlayer)
+{
+    startRide();
+    SceneObject& sun = createObject("sun");
+    sun.setPosition({3, 40, 0});
+    sun.add<EveningFlareScript>();
+    SceneObject& prop = createObject("prop");
+    prop.setPosition({-2, 5, 0});
+    prop.add<ChangeObjectPositionAlongWithPlayer>();
+    stepFrames();
+    EXPECT_EQ(sun.position(), Vec3(3, 40, 0));
+
+    MV_PlayerHandler::OnPlayerSpawned.raise(player());
+    prop.setPosition({7, 7, 7});  // only where it was at the spawn counts
+    cruise(100);
+    stepSeconds(1);
+    const float z = player().object().position().z;
+    EXPECT_NEAR(glm::distance(sun.position(), Vec3(3, 40, z + 505)), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(prop.position(), Vec3(-2, 5, z + 405)), 0, 0.01f);
+}
+
+TEST_F(Looks, WeatherPropsHideInTheWrongMood)
+{
+    startRide();
+    SceneObject& rain = createObject("rain");
+    rain.hide();
+    rain.add<ShowObjectInModeOnly>().modeType = ModeType::RAIN;
+    SceneObject& sun = createObject("sun");
+    sun.hide();
+    sun.add<ShowObjectInModeOnly>().modeType = ModeType::SUNNY;
+    SceneObject& lamp = createObject("lamp");
+    lamp.add<EnableObjectInSpecifiedMode>();
+    rain.show();
+    sun.show();
+    stepFrames();
+    EXPECT_FALSE(rain.isActive());
+    EXPECT_TRUE(sun.isActive());
+    EXPECT_FALSE(lamp.isActive());
 }
 
 }  // namespace

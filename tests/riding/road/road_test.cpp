@@ -1,5 +1,7 @@
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "riding/road/cross_section_trigger_script.h"
 #include "riding/road/mv_road_pooling.h"
 #include "riding/road/road.h"
 #include "support/game_test.h"
@@ -77,6 +79,30 @@ TEST_F(RoadPool, APatchShowsTheVariantOfTheMood)
         EXPECT_EQ(road.dayPatch->isActive(), !entry.showsNight);
         EXPECT_EQ(road.lightPoles.front()->isActive(), entry.showsPoles);
     }
+}
+
+using CrossSection = GameTest;
+
+TEST_F(CrossSection, AStretchOfRoadTellsWhenOnlyThePlayerEntersAndLeavesIt)
+{
+    int entered = 0;
+    int left = 0;
+    SceneObject& stretch = createObject("stretch");
+    stretch.add<BoxCollider>().isTrigger = true;
+    auto& section = stretch.add<CrossSectionTriggerScript>();
+    section.eventToInvokeOnTriggerEnter.add(stretch, [&] { ++entered; });
+    section.eventToInvokeOnTriggerExit.add(stretch, [&] { ++left; });
+    for (const char* tag : {"Car", "Player"}) {
+        SceneObject& visitor = createObject("visitor");
+        visitor.tag = tag;
+        visitor.add<BoxCollider>();
+        visitor.add<RigidBody>();
+        stepFrames(3);
+        visitor.setPosition({0, 0, 50});
+        stepFrames(3);
+    }
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 1);
 }
 
 }  // namespace
