@@ -1,5 +1,6 @@
 #include "engine/render/render_system.h"
 
+#include "engine/base/heap.h"
 #include "engine/render/drawable.h"
 #include "engine/render/model.h"
 #include "engine/render/shading/programs.h"
@@ -25,9 +26,7 @@ RenderSystem::RenderSystem() : System({Phase::Effects})
         Model::releaseUnused();
         Texture::releaseDecoded();
         shading::releasePrograms();
-#ifdef __GLIBC__
-        malloc_trim(0);  // or the allocator would keep all that for itself
-#endif
+        returnFreeMemory();  // or the allocator would keep all that for itself
     });
 }
 
