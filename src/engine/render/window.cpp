@@ -210,6 +210,14 @@ void Window::finish()
         glFinish();
 }
 
+void Window::releaseBatches()
+{
+    if (!surface_)
+        return;
+    bindPicture();
+    gpu::releaseBatches();
+}
+
 Pixels screenSize()
 {
     return currentWindow ? currentWindow->size() : WindowOptions().size;
