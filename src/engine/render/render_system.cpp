@@ -1,8 +1,10 @@
 #include "engine/render/render_system.h"
 
+#include "engine/base/heap.h"
 #include "engine/render/drawable.h"
 #include "engine/render/model.h"
 #include "engine/render/shading/programs.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -12,6 +14,15 @@
 #endif
 
 namespace pellion {
+namespace {
+
+void releaseDrawing()
+{
+    Texture::releaseDecoded();
+    shading::releasePrograms();
+}
+
+}  // namespace
 
 RenderSystem::RenderSystem() : System({Phase::Effects})
 {
@@ -21,13 +32,17 @@ RenderSystem::RenderSystem() : System({Phase::Effects})
     mallopt(M_MMAP_THRESHOLD, megabyte / 2);
     mallopt(M_TRIM_THRESHOLD, 8 * megabyte);
 #endif
+    // Before the next scene is built, so that the driver never holds two scenes' pictures and shaders at once.
+    scenes().scenesClosed.add(*this, [] {
+        releaseDrawing();
+        if (Window* window = Window::current())
+            window->releaseBatches();
+        returnFreeMemory();
+    });
     scenes().activeSceneChanged.add(*this, [] {
         Model::releaseUnused();
-        Texture::releaseDecoded();
-        shading::releasePrograms();
-#ifdef __GLIBC__
-        malloc_trim(0);  // or the allocator would keep all that for itself
-#endif
+        releaseDrawing();
+        returnFreeMemory();  // or the allocator would keep all that for itself
     });
 }
 

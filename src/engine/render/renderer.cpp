@@ -5,6 +5,8 @@
 #include "engine/render/shading/camera_pass.h"
 #include "engine/render/shading/programs.h"
 
+#include <GLES3/gl3.h>
+
 namespace pellion {
 namespace {
 
@@ -56,6 +58,9 @@ void drawFrame(Window& window)
 {
     window.beginPicture(currentQuality == Quality::High ? smoothingSamples : 1);
     drawCameras(false);
+    // The compiler holds megabytes, and comes back by itself for the next new shader. The interface seldom needs
+    // one, and uploads its pictures after this.
+    glReleaseShaderCompiler();
     window.resolvePicture();
     if (overlay)
         overlay(window.size());

@@ -2,6 +2,7 @@
 
 #include "engine/base/data_folder.h"
 #include "engine/base/fault.h"
+#include "engine/base/heap.h"
 #include "engine/render/gpu/framebuffer.h"
 
 #include <GLES3/gl3.h>
@@ -212,6 +213,9 @@ void Texture::upload()
         storeLevel(level, prepared.size, prepared, as565);
     }
     edited_ = false;
+    // Decoding leaves holes in the heap, and a scene's first picture decodes dozens of files.
+    if (!file_.empty() || !encoded_.empty())
+        returnFreeMemory();
 }
 
 void Texture::bind(int unit)

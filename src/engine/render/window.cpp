@@ -153,7 +153,6 @@ void Window::beginPicture(int samples)
     keepSized(surface_->offscreen, options_.offscreen || surface_->smoothing, size(), 1);
     keepSized(surface_->multisampled, surface_->smoothing, size(), samples);
     gpu::statistics() = {};
-    glReleaseShaderCompiler();  // holds megabytes, and comes back by itself for the next new shader
 
     bindPicture();
     gpu::setState(gpu::Blend::Opaque, gpu::Depth::TestAndWrite);
@@ -208,6 +207,14 @@ void Window::finish()
 {
     if (surface_)
         glFinish();
+}
+
+void Window::releaseBatches()
+{
+    if (!surface_)
+        return;
+    bindPicture();
+    gpu::releaseBatches();
 }
 
 Pixels screenSize()

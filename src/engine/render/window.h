@@ -47,6 +47,10 @@ public:
     /// Waits until the picture has really been drawn.
     void finish();
 
+    /// Has the driver let go of what the pictures so far were drawn with (`gpu::releaseBatches`), at the price of the
+    /// open picture.
+    void releaseBatches();
+
 private:
     struct Surface;
 

@@ -148,6 +148,7 @@ void SceneManager::open(int buildIndex, LoadMode mode)
             root->finish();
         loaded_.clear();
         Time::state_.sceneLoadedAt = Time::now();
+        scenesClosed.raise();
     }
 
     SceneObject& root = *loaded_.emplace_back(new SceneObject(scene.name, nullptr));

@@ -21,6 +21,8 @@ class SceneManager {
 public:
     /// With the names of the scene before and the scene now.
     Event<const std::string&, const std::string&> activeSceneChanged;
+    /// When a `Replace` has closed the loaded scenes, before it builds the new one.
+    Event<> scenesClosed;
 
     SceneManager();
 

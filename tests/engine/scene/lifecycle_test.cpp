@@ -119,7 +119,10 @@ TEST_F(Lifecycle, LoadsCollapseAndPersistentObjectsStay)
     scenes().addToBuild({"One", [](SceneObject& scene) { addProbe(scene, "one"); }});
     scenes().addToBuild({"Two", [](SceneObject& scene) { addProbe(scene, "two"); }});
     createObject("old").add<Probe>();
-    createObject("kept").keepAcrossScenes();
+    SceneObject& kept = createObject("kept");
+    kept.keepAcrossScenes();
+    // Drawing lets go of the old scene's pictures here, before the new one is built.
+    scenes().scenesClosed.add(kept, [] { trace += "closed "; });
     Time::setScale(0.5f);
     takeTrace();
 
@@ -127,7 +130,7 @@ TEST_F(Lifecycle, LoadsCollapseAndPersistentObjectsStay)
     scenes().load(1);
     scenes().load("Nowhere");
     stepFrames();
-    EXPECT_EQ(takeTrace(), "old.disable old.destroy two.create two.enable two.start two.update ");
+    EXPECT_EQ(takeTrace(), "old.disable old.destroy closed two.create two.enable two.start two.update ");
     EXPECT_EQ(scenes().activeBuildIndex(), 1);
     EXPECT_TRUE(findObject("kept"));
     EXPECT_EQ(Time::scale(), 0.5f);

@@ -67,6 +67,30 @@ void flush()
     }
 }
 
+void releaseBatches()
+{
+    glFinish();
+    for (const GLsync sync : unfinished)
+        glDeleteSync(sync);
+    unfinished.clear();
+    if (!software)
+        return;
+
+    // A batch keeps what it drew with until it is taken for new drawing, and the driver takes the first one that is
+    // done, so the others can hold a closed scene's pictures for a long time. Clearing the whole target takes long
+    // enough that the batches before are still busy, so each clear takes another. Usually there is one batch more
+    // than `flush` lets be unfinished, and up to twice as many when the driver's own flushes piled up on a busy
+    // processor; a clear beyond their number costs a batch of 64 KB.
+    constexpr int batches = 2 * (mostUnfinished + 1);
+    setState(Blend::Opaque, Depth::TestAndWrite);
+    clearScissor();
+    for (int batch = 0; batch < batches; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glFlush();
+    }
+    glFinish();
+}
+
 Statistics& statistics()
 {
     static Statistics counts;

@@ -31,6 +31,10 @@ void clearScissor();
 /// Has the driver start on what was drawn so far.
 void flush();
 
+/// Waits for what was drawn, then has a software renderer let go of the pictures, shaders and triangles that it still
+/// holds for it. Draws over the target that is bound.
+void releaseBatches();
+
 /// What has been drawn since the current picture began.
 Statistics& statistics();
 

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/program.h"
 
+#include "engine/base/heap.h"
+
 #include <GLES3/gl3.h>
 
 #include <array>
@@ -69,6 +71,7 @@ void Program::link()
     }
     program_ = std::move(program);
     locations_.clear();
+    returnFreeMemory();  // the compiler's working memory, megabytes of it
 }
 
 int Program::locate(const char* name)
