@@ -110,12 +110,8 @@ TEST_F(SmallBehaviours, ATriggerRelayAnswersItsTagOnly)
     SceneObject& gate = createObject("gate");
     gate.add<BoxCollider>().isTrigger = true;
     gate.add<InvokeEventOnTrigger>().eventToInvoke.add(gate, [&] { ++raised; });
-    for (const char* tag : {"Car", "Player"}) {
-        SceneObject& visitor = createObject("visitor");
-        visitor.tag = tag;
-        visitor.add<BoxCollider>();
-        visitor.add<RigidBody>();
-    }
+    for (const char* tag : {"Car", "Player"})
+        createVisitor(tag);
     stepFrames(3);
     EXPECT_EQ(raised, 1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -22,6 +24,16 @@ protected:
 
     /// Builds a tree while it is inactive and then activates it, as a scene load does.
     SceneObject& build(std::function<void(SceneObject&)> builder) { return instantiate({"root", std::move(builder)}); }
+
+    /// A moving body with a tag, which sets off the triggers that it touches.
+    SceneObject& createVisitor(std::string tag)
+    {
+        SceneObject& visitor = createObject("visitor");
+        visitor.tag = std::move(tag);
+        visitor.add<BoxCollider>();
+        visitor.add<RigidBody>();
+        return visitor;
+    }
 
     World world_;
 };

@@ -84,10 +84,7 @@ TEST_F(RideSoundsTest, AChimeSoundsWhenThePlayerOnlyRidesIntoItsTrigger)
     gate.add<PlayNotificationSoundWhenPlayerEnters>();
     const AudioSource& chime = *sources_.notificationSoundSource;
     for (const char* tag : {"Car", "Player"}) {
-        SceneObject& visitor = createObject("visitor");
-        visitor.tag = tag;
-        visitor.add<BoxCollider>();
-        visitor.add<RigidBody>();
+        SceneObject& visitor = createVisitor(tag);
         stepFrames(3);
         EXPECT_EQ(chime.isPlaying(), std::string_view(tag) == "Player") << tag;
         visitor.destroy();

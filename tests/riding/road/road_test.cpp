@@ -93,10 +93,7 @@ TEST_F(CrossSection, AStretchOfRoadTellsWhenOnlyThePlayerEntersAndLeavesIt)
     section.eventToInvokeOnTriggerEnter.add(stretch, [&] { ++entered; });
     section.eventToInvokeOnTriggerExit.add(stretch, [&] { ++left; });
     for (const char* tag : {"Car", "Player"}) {
-        SceneObject& visitor = createObject("visitor");
-        visitor.tag = tag;
-        visitor.add<BoxCollider>();
-        visitor.add<RigidBody>();
+        SceneObject& visitor = createVisitor(tag);
         stepFrames(3);
         visitor.setPosition({0, 0, 50});
         stepFrames(3);
