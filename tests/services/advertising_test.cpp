@@ -25,6 +25,13 @@ protected:
         stepFrames();
     }
 
+    /// Whether the banner's slot is on screen, once a showing or hiding has had time to take effect.
+    bool bannerShows()
+    {
+        stepFrames(2);
+        return ui::isShown("bannerAd");
+    }
+
     int rewards_ = 0;
 };
 
@@ -105,10 +112,6 @@ TEST_F(AdvertisingTest, ABannerWaitsToBeShownAndGivesWayToPanelsAndControls)
 {
     configuration().advertising.smartBannerAdUnitId = "smart";
     startAds();
-    const auto bannerShows = [this] {
-        stepFrames(2);
-        return ui::isShown("bannerAd");
-    };
     EXPECT_FALSE(bannerShows());
     Ads::ShowSmartBanner();
     EXPECT_TRUE(bannerShows());
@@ -158,10 +161,6 @@ TEST_F(AdvertisingTest, APanelPutsTheRectangleBackWhenItCloses)
 {
     configuration().advertising.rectangleAdUnitId = "rectangle";
     startAds();
-    const auto bannerShows = [this] {
-        stepFrames(2);
-        return ui::isShown("bannerAd");
-    };
     Ads::ShowRectBanner();
     EXPECT_FALSE(bannerShows());  // hidden as it arrives, until it is asked for again
     Ads::ShowRectBanner();
