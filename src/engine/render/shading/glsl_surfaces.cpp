@@ -3,8 +3,13 @@
 namespace pellion::glsl {
 
 const Source surface = {.passed = R"(
-PASS vec4 vShade;
+PASS vec3 vShade;
+#ifdef TRANSLUCENT
+PASS float vAlpha;
+#endif
+#if defined(GLOWING) || defined(BACKDROP)
 PASS float vFog;
+#endif
 #if defined(TEXTURED) || defined(EMISSION_MAP) || defined(SHINE)
 PASS vec2 vUv;
 #endif
@@ -12,10 +17,10 @@ PASS vec2 vUv;
 flat PASS vec3 cEmission;
 #endif
 #ifdef GLOSSY
-PASS vec4 vBounce;  // the mirrored look; how sharp the mirror is
+PASS vec3 vBounce;  // the mirrored look
 PASS vec3 vMirroredSky;
 PASS vec3 vGlint;
-flat PASS vec3 cToSun;
+flat PASS vec4 cToSun;  // w: how sharp the mirror is
 #endif
 )",
 
@@ -25,7 +30,7 @@ uniform vec4 uUvTransform;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 uniform vec3 uEmission;
-uniform vec2 uSides;  // 1 when double-sided; 1 when opaque
+uniform float uDoubleSided;  // 1 or 0
 uniform vec2 uGloss;  // shininess, metallic
 uniform vec3 uSpecular;
 uniform vec4 uRim;  // colour, power
@@ -38,7 +43,7 @@ vec3 squared(vec3 color)
 vec3 litColor(vec3 albedo, vec3 position)
 {
     vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
-    normal *= dot(normal, position) * uSides.x > 0.0 ? -1.0 : 1.0;
+    normal *= dot(normal, position) * uDoubleSided > 0.0 ? -1.0 : 1.0;
 
     // A little stronger from one side, so that shapes still read when there is no sun.
     vec3 light = mix(uAmbientEquator, normal.y > 0.0 ? uAmbientSky : uAmbientGround, abs(normal.y));
@@ -57,7 +62,7 @@ vec3 litColor(vec3 albedo, vec3 position)
     vec3 look = normalize(position);
     float facing = -dot(look, normal);
     float gloss = uGloss.x * uGloss.x;
-    vBounce = vec4(look + 2.0 * facing * normal, gloss * gloss);
+    vBounce = look + 2.0 * facing * normal;
 
     // A clear coat takes on some of the paint's hue, which keeps colours saturated.
     vec3 coat = (0.03 + 0.25 * albedo + 0.3 * grazing(facing)) * gloss;
@@ -68,7 +73,7 @@ vec3 litColor(vec3 albedo, vec3 position)
 
     // Without a sun, the brightest part of the sky still leaves a sheen.
     vGlint = (sunlight + uAmbientSky * 0.3) * gloss * mix(vec3(0.9), albedo * 2.0 + 0.3, uGloss.y) * uSpecular;
-    cToSun = uToSun;
+    cToSun = vec4(uToSun, gloss * gloss);
     color += squared(uRim.rgb) * pow(max(1.0 - abs(facing), 0.001), uRim.a);
 #endif
     return color;
@@ -77,7 +82,9 @@ vec3 litColor(vec3 albedo, vec3 position)
 void main()
 {
     vec3 position = placeVertex();
+#ifdef GLOWING
     vFog = gl_Position.w * uFogDensity;
+#endif
 #ifdef REFLECTED
     // By the tangents of the angles off straight back: the picture spans 20 degrees each way (art/pictures/mirrors.py).
     // The look is tipped down by a tenth, as a rider sets a mirror to see the road rather than the sky.
@@ -109,10 +116,15 @@ void main()
     gl_Position.z = min(gl_Position.z, gl_Position.w * 0.999999);
 #else
     vec3 color = sqrt(litColor(squared(albedo), position) + squared(emission));
+#ifdef GLOWING
     // Lamps carry further through fog than what they light.
     vFog *= 1.0 - 0.55 * saturate(max(emission.r, emission.b));
 #endif
-    vShade = vec4(color * uGain, max(aColor.a * uColor.a, uSides.y));
+#endif
+    vShade = color * uGain;
+#ifdef TRANSLUCENT
+    vAlpha = aColor.a * uColor.a;
+#endif
 }
 )",
 
@@ -135,17 +147,25 @@ void main()
     if (paint.a < uCutoff) discard;
     paint /= paint.a;
 #endif
-    vec3 color = vShade.rgb * paint.rgb;
-    float alpha = vShade.a;
+    vec3 color = vShade * paint.rgb;
+#ifdef TRANSLUCENT
+    float alpha = vAlpha;
+#else
+    float alpha = 1.0;
+#endif
+#if defined(GLOWING) || defined(BACKDROP)
     float fog = vFog;
+#else
+    float fog = fogOnTheLook();
+#endif
 
 #if defined(GLOSSY) || defined(EMISSION_MAP)
     color *= color;
 #ifdef GLOSSY
     vec3 bounce = normalize(vBounce.xyz);
-    vec3 mirrored = vMirroredSky * saturate(0.5 + bounce.y * (1.0 + 14.0 * vBounce.w));
+    vec3 mirrored = vMirroredSky * saturate(0.5 + bounce.y * (1.0 + 14.0 * cToSun.w));
     // Metal takes the colour of its texture; a glint does not.
-    mirrored = mirrored * (0.25 + 0.75 * paint.rgb) + vGlint * highlight(dot(bounce, cToSun), 4.0 + 90.0 * vBounce.w);
+    mirrored = mirrored * (0.25 + 0.75 * paint.rgb) + vGlint * highlight(dot(bounce, cToSun.xyz), 4.0 + 90.0 * cToSun.w);
     color += mirrored * paint.a;
     alpha = min(alpha * (1.0 + 2.0 * mirrored.g), 1.0);
 #endif

@@ -16,7 +16,9 @@ enum Feature : unsigned {
     Wet = 1 << 5,
     Shine = 1 << 6,
     Stars = 1 << 7,
-    Reflected = 1 << 8,  // with `Textured`
+    Reflected = 1 << 8,    // with `Textured`
+    Translucent = 1 << 9,  // blended, so it has an alpha of its own
+    Glowing = 1 << 10,     // emits without a map: its vertices' light carries through fog
 };
 
 gpu::Program& program(Shader shader, unsigned features = 0);

@@ -15,6 +15,7 @@ constexpr float patternLength = 400;  // metres along z after which road and wat
 constexpr double patternSeconds = 3600;
 constexpr float leastVisibleGloss = 0.3f;
 constexpr float log2OfE = 1.442695f;
+constexpr int trianglesBeforeFirstFlush = 500;
 constexpr int trianglesPerFlush = 9000;
 constexpr Vec3 brightestSky(-0.42f, 0.8f, -0.42f);
 constexpr Color defaultAsphalt{0.33f, 0.335f, 0.37f};
@@ -138,21 +139,23 @@ unsigned SurfacePainter::featuresOf(const Material& material, Shader shader) con
     const unsigned night = featureIf(lights_.spot || air_.streetLamps.rgb() != Vec3(0), NightLights);
     const unsigned textured = featureIf(material.has(property::mainTexture), Textured);
     const unsigned cutout = featureIf(material.has(property::cutoff), Cutout);
+    const unsigned translucent = featureIf(material.blend != Material::Blend::Opaque, Translucent);
     switch (shader) {
     case Shader::Lit: {
         const bool rim = material.has(property::rimColor);
         const float gloss = std::max(material.number(property::shininess), material.number(property::metallic));
         const bool emits = material.hasKeyword(emissionKeyword) &&
                            material.color(property::emissionColor, colors::black).rgb() != Vec3(0);
-        return textured | cutout | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
-               featureIf(emits && material.has(property::emissionMap), EmissionMap);
+        const bool mapped = material.has(property::emissionMap);
+        return textured | cutout | translucent | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
+               featureIf(emits && mapped, EmissionMap) | featureIf(emits && !mapped, Glowing);
     }
     case Shader::Unlit:
-        return textured | cutout | featureIf(material.has(property::shine), Shine) |
+        return textured | cutout | translucent | featureIf(material.has(property::shine), Shine) |
                featureIf(material.has(property::reflection), Reflected | Textured);
     case Shader::Road: return night | featureIf(material.number(property::wetness) > 0, Wet);
     case Shader::Lettering:
-    case Shader::Backdrop: return textured;
+    case Shader::Backdrop: return textured | translucent;
     default: return 0;
     }
 }
@@ -175,7 +178,7 @@ void SurfacePainter::setPlacement(gpu::Program& program, const DrawItem& item) c
     const Material& material = *item.material;
     const bool frontIsClockwise = mirrored == upsideDown_;
     const gpu::Cull backs = frontIsClockwise ? gpu::Cull::CounterClockwise : gpu::Cull::Clockwise;
-    program.set("uSides", Vec2(material.doubleSided, material.blend == Material::Blend::Opaque));
+    program.set("uDoubleSided", material.doubleSided ? 1.0f : 0.0f);
     gpu::setState(material.blend, depthOf(material), material.doubleSided ? gpu::Cull::None : backs);
 }
 
@@ -209,9 +212,12 @@ void SurfacePainter::draw(const DrawItem& item)
     setPlacement(program, item);
     item.mesh->draw(item.section);
 
-    // A processor that draws fills in pixels on other threads, but only once it is told to begin.
-    if (gpu::isSoftware() && gpu::statistics().triangles - trianglesAtLastFlush_ > trianglesPerFlush) {
+    // A processor that draws fills in pixels on other threads, but only once it is told to begin; the first time
+    // soon, so that they do not sit idle while the first batch is gathered.
+    const int due = flushed_ ? trianglesPerFlush : trianglesBeforeFirstFlush;
+    if (gpu::isSoftware() && gpu::statistics().triangles - trianglesAtLastFlush_ > due) {
         trianglesAtLastFlush_ = gpu::statistics().triangles;
+        flushed_ = true;
         gpu::flush();
     }
 }
