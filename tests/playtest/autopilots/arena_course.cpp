@@ -4,7 +4,10 @@
 #include "engine/physics/rigid_body.h"
 #include "kits/arena_bike/motorbike_controller.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 namespace pellion {
 namespace {
@@ -88,27 +91,80 @@ private:
     float climb_;
 };
 
-bool isKilled(const Ghost& ghost, const ArenaOutlook& outlook, float time)
-{
-    const bool isLow = ghost.height < clearHeight;
-    const auto touches = [&](const Hazard& hazard) {
-        return time < hazard.lifeLeft && (isLow || !hazard.canBeJumped) &&
-               glm::distance(ghost.position, hazard.position) < hazard.radius + clearance;
-    };
-    const auto crosses = [&](const Mover& rival) {
-        return isLow && isOnTrack(ghost.position, rival, -0.3f, time + 0.05f, 1 + clearance);
-    };
-    return std::ranges::any_of(outlook.hazards, touches) || std::ranges::any_of(outlook.rivals, crosses);
-}
+/// The hazards by the square cells that their reach overlaps, so that a ghost looks only at those in its own cell.
+/// A trail leaves hundreds, and each manoeuvre asks at every tick.
+class HazardMap {
+public:
+    explicit HazardMap(const std::vector<Hazard>& hazards) : hazards_(hazards)
+    {
+        for (std::size_t index = 0; index < hazards.size(); ++index) {
+            const Vec2 reach(hazards[index].radius + clearance);
+            const glm::ivec2 low = cellOf(hazards[index].position - reach);
+            const glm::ivec2 high = cellOf(hazards[index].position + reach);
+            for (int x = low.x; x <= high.x; ++x) {
+                for (int y = low.y; y <= high.y; ++y)
+                    cells_[key({x, y})].push_back(index);
+            }
+        }
+    }
 
-bool isOffMesh(Vec2 place)
-{
-    const auto nearest = nearestNavigationPlace({place.x, 0, place.y}, 1);
-    return !nearest || glm::distance(onFloor(nearest->point.position), place) > 1;
-}
+    template <typename Test>
+    bool anyNear(Vec2 place, Test&& test) const
+    {
+        const auto found = cells_.find(key(cellOf(place)));
+        return found != cells_.end() &&
+               std::ranges::any_of(found->second, [&](std::size_t index) { return test(hazards_[index]); });
+    }
 
-float costOf(const Manoeuvre& manoeuvre, const MotorbikeController& bike, const ArenaOutlook& outlook)
+private:
+    static constexpr float cellSize = 4;  // metres
+
+    static glm::ivec2 cellOf(Vec2 place) { return glm::ivec2(glm::floor(place / cellSize)); }
+    static std::int64_t key(glm::ivec2 cell) { return std::int64_t(cell.x) << 32 ^ std::uint32_t(cell.y); }
+
+    const std::vector<Hazard>& hazards_;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
+};
+
+/// What one plan knows of the arena: manoeuvres that begin alike pass the same places, so each is asked once.
+class Surroundings {
+public:
+    Surroundings(const ArenaOutlook& outlook) : outlook(outlook), hazards_(outlook.hazards) {}
+
+    bool isKilled(const Ghost& ghost, float time) const
+    {
+        const bool isLow = ghost.height < clearHeight;
+        const auto touches = [&](const Hazard& hazard) {
+            return time < hazard.lifeLeft && (isLow || !hazard.canBeJumped) &&
+                   glm::distance(ghost.position, hazard.position) < hazard.radius + clearance;
+        };
+        const auto crosses = [&](const Mover& rival) {
+            return isLow && isOnTrack(ghost.position, rival, -0.3f, time + 0.05f, 1 + clearance);
+        };
+        return hazards_.anyNear(ghost.position, touches) || std::ranges::any_of(outlook.rivals, crosses);
+    }
+
+    bool isOffMesh(Vec2 place)
+    {
+        const auto bits = [](float number) { return std::uint64_t(std::bit_cast<std::uint32_t>(number)); };
+        const auto [known, isNew] = offMesh_.try_emplace(bits(place.x) << 32 | bits(place.y));
+        if (isNew) {
+            const auto nearest = nearestNavigationPlace({place.x, 0, place.y}, 1);
+            known->second = !nearest || glm::distance(onFloor(nearest->point.position), place) > 1;
+        }
+        return known->second;
+    }
+
+    const ArenaOutlook& outlook;
+
+private:
+    HazardMap hazards_;
+    std::unordered_map<std::uint64_t, bool> offMesh_;
+};
+
+float costOf(const Manoeuvre& manoeuvre, const MotorbikeController& bike, Surroundings& surroundings)
 {
+    const ArenaOutlook& outlook = surroundings.outlook;
     Ghost ghost(bike, manoeuvre.jump);
     float cost = manoeuvre.jump ? jumpCost : 0;
     float wayLeft = 0;
@@ -119,9 +175,9 @@ float costOf(const Manoeuvre& manoeuvre, const MotorbikeController& bike, const 
         ghost.advance(time <= manoeuvre.duration ? manoeuvre.steer : pursuit, manoeuvre.brake, outlook.useNitro);
 
         // Sooner is worse, since there is less time to think again.
-        if (isKilled(ghost, outlook, time))
+        if (surroundings.isKilled(ghost, time))
             cost += deathCost * (horizon + tick - time) / horizon;
-        if (isOffMesh(ghost.position))
+        if (surroundings.isOffMesh(ghost.position))
             cost += edgeCost * (horizon + tick - time) / horizon;
         if (outlook.prey && ghost.height < 1)
             hasCutOff |= isOnTrack(ghost.position, *outlook.prey, time + 0.3f, time + 0.75f, 0.7f);
@@ -154,10 +210,11 @@ Manoeuvre chooseManoeuvre(const MotorbikeController& bike, const ArenaOutlook& o
             choices.push_back({.steer = steer, .duration = 0.8f, .jump = true});
     }
 
+    Surroundings surroundings(outlook);
     Manoeuvre best;
     float lowest = std::numeric_limits<float>::max();
     for (const Manoeuvre& choice : choices) {
-        if (const float cost = costOf(choice, bike, outlook); cost < lowest) {
+        if (const float cost = costOf(choice, bike, surroundings); cost < lowest) {
             lowest = cost;
             best = choice;
         }
