@@ -123,8 +123,8 @@ vec3 lightOnLevelGround()
 uniform sampler2D uTexture;
 out vec4 fragment;
 
-// How much fog lies between the eye and this pixel. The depth along the look comes with every pixel, where a
-// value passed from the vertices would cost a processor that draws as much again as most of the shading.
+// How much fog lies between the eye and this pixel. The depth along the look comes with every pixel, where a value
+// passed from the vertices would be one more that a processor that draws must set up and interpolate.
 float fogOnTheLook()
 {
     return cBlack.w / gl_FragCoord.w;

@@ -15,7 +15,6 @@ constexpr float patternLength = 400;  // metres along z after which road and wat
 constexpr double patternSeconds = 3600;
 constexpr float leastVisibleGloss = 0.3f;
 constexpr float log2OfE = 1.442695f;
-constexpr int trianglesBeforeFirstFlush = 500;
 constexpr int trianglesPerFlush = 9000;
 constexpr Vec3 brightestSky(-0.42f, 0.8f, -0.42f);
 constexpr Color defaultAsphalt{0.33f, 0.335f, 0.37f};
@@ -212,12 +211,9 @@ void SurfacePainter::draw(const DrawItem& item)
     setPlacement(program, item);
     item.mesh->draw(item.section);
 
-    // A processor that draws fills in pixels on other threads, but only once it is told to begin; the first time
-    // soon, so that they do not sit idle while the first batch is gathered.
-    const int due = flushed_ ? trianglesPerFlush : trianglesBeforeFirstFlush;
-    if (gpu::isSoftware() && gpu::statistics().triangles - trianglesAtLastFlush_ > due) {
+    // A processor that draws fills in pixels on other threads, but only once it is told to begin.
+    if (gpu::isSoftware() && gpu::statistics().triangles - trianglesAtLastFlush_ > trianglesPerFlush) {
         trianglesAtLastFlush_ = gpu::statistics().triangles;
-        flushed_ = true;
         gpu::flush();
     }
 }

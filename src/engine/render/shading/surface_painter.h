@@ -42,7 +42,6 @@ private:
     bool upsideDown_;  // textures hold their top row first
     std::vector<const gpu::Program*> prepared_;
     int trianglesAtLastFlush_ = 0;
-    bool flushed_ = false;
 };
 
 }  // namespace pellion::shading
