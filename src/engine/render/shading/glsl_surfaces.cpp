@@ -4,7 +4,7 @@ namespace pellion::glsl {
 
 const Source surface = {.passed = R"(
 PASS vec3 vShade;
-#ifdef TRANSLUCENT
+#ifdef VERTEX_ALPHA
 PASS float vAlpha;
 #endif
 #if defined(GLOWING) || defined(BACKDROP)
@@ -30,7 +30,7 @@ uniform vec4 uUvTransform;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 uniform vec3 uEmission;
-uniform float uDoubleSided;  // 1 or 0
+uniform vec2 uSides;  // 1 when double-sided; 1 when opaque
 uniform vec2 uGloss;  // shininess, metallic
 uniform vec3 uSpecular;
 uniform vec4 uRim;  // colour, power
@@ -43,7 +43,7 @@ vec3 squared(vec3 color)
 vec3 litColor(vec3 albedo, vec3 position)
 {
     vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
-    normal *= dot(normal, position) * uDoubleSided > 0.0 ? -1.0 : 1.0;
+    normal *= dot(normal, position) * uSides.x > 0.0 ? -1.0 : 1.0;
 
     // A little stronger from one side, so that shapes still read when there is no sun.
     vec3 light = mix(uAmbientEquator, normal.y > 0.0 ? uAmbientSky : uAmbientGround, abs(normal.y));
@@ -122,8 +122,8 @@ void main()
 #endif
 #endif
     vShade = color * uGain;
-#ifdef TRANSLUCENT
-    vAlpha = aColor.a * uColor.a;
+#ifdef VERTEX_ALPHA
+    vAlpha = max(aColor.a * uColor.a, uSides.y);
 #endif
 }
 )",
@@ -148,7 +148,7 @@ void main()
     paint /= paint.a;
 #endif
     vec3 color = vShade * paint.rgb;
-#ifdef TRANSLUCENT
+#ifdef VERTEX_ALPHA
     float alpha = vAlpha;
 #else
     float alpha = 1.0;

@@ -17,7 +17,7 @@ enum Feature : unsigned {
     Shine = 1 << 6,
     Stars = 1 << 7,
     Reflected = 1 << 8,    // with `Textured`
-    Translucent = 1 << 9,  // blended, so it has an alpha of its own
+    VertexAlpha = 1 << 9,  // not an opaque lit surface, whose alpha is 1 everywhere
     Glowing = 1 << 10,     // emits without a map: its vertices' light carries through fog
 };
 

@@ -138,7 +138,6 @@ unsigned SurfacePainter::featuresOf(const Material& material, Shader shader) con
     const unsigned night = featureIf(lights_.spot || air_.streetLamps.rgb() != Vec3(0), NightLights);
     const unsigned textured = featureIf(material.has(property::mainTexture), Textured);
     const unsigned cutout = featureIf(material.has(property::cutoff), Cutout);
-    const unsigned translucent = featureIf(material.blend != Material::Blend::Opaque, Translucent);
     switch (shader) {
     case Shader::Lit: {
         const bool rim = material.has(property::rimColor);
@@ -146,15 +145,17 @@ unsigned SurfacePainter::featuresOf(const Material& material, Shader shader) con
         const bool emits = material.hasKeyword(emissionKeyword) &&
                            material.color(property::emissionColor, colors::black).rgb() != Vec3(0);
         const bool mapped = material.has(property::emissionMap);
-        return textured | cutout | translucent | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
-               featureIf(emits && mapped, EmissionMap) | featureIf(emits && !mapped, Glowing);
+        return textured | cutout | featureIf(material.blend != Material::Blend::Opaque, VertexAlpha) |
+               featureIf(rim || gloss > leastVisibleGloss, Glossy) | featureIf(emits && mapped, EmissionMap) |
+               featureIf(emits && !mapped, Glowing);
     }
+    // These are few and small, so one program serves their opaque and blended draws alike.
     case Shader::Unlit:
-        return textured | cutout | translucent | featureIf(material.has(property::shine), Shine) |
+        return textured | cutout | VertexAlpha | featureIf(material.has(property::shine), Shine) |
                featureIf(material.has(property::reflection), Reflected | Textured);
     case Shader::Road: return night | featureIf(material.number(property::wetness) > 0, Wet);
     case Shader::Lettering:
-    case Shader::Backdrop: return textured | translucent;
+    case Shader::Backdrop: return textured | VertexAlpha;
     default: return 0;
     }
 }
@@ -177,7 +178,7 @@ void SurfacePainter::setPlacement(gpu::Program& program, const DrawItem& item) c
     const Material& material = *item.material;
     const bool frontIsClockwise = mirrored == upsideDown_;
     const gpu::Cull backs = frontIsClockwise ? gpu::Cull::CounterClockwise : gpu::Cull::Clockwise;
-    program.set("uDoubleSided", material.doubleSided ? 1.0f : 0.0f);
+    program.set("uSides", Vec2(material.doubleSided, material.blend == Material::Blend::Opaque));
     gpu::setState(material.blend, depthOf(material), material.doubleSided ? gpu::Cull::None : backs);
 }
 
