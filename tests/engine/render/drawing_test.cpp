@@ -155,22 +155,18 @@ TEST_F(Drawing, EveryShaderCompilesWithAllItsFeatures)
 {
     atmosphere().sky = makeSky({.stars = 1});
     atmosphere().streetLamps = colors::yellow;
-    // Blended and without an emission map, a surface passes its alpha and its fog from the vertices instead.
-    for (const Material::Blend blend : {Material::Blend::Opaque, Material::Blend::Alpha}) {
-        for (const Shader shader :
-             {Shader::Lit, Shader::Unlit, Shader::Road, Shader::Water, Shader::Backdrop, Shader::Glow}) {
-            const MaterialPtr material = Material::make(shader, colors::white, blend, Texture::white());
-            for (const auto key : {property::shininess, property::cutoff, property::shine, property::wetness})
-                material->setNumber(key, 0.5f);
-            material->setKeyword(emissionKeyword, true);
-            material->setColor(property::emissionColor, colors::white);
-            if (blend == Material::Blend::Opaque)
-                material->setTexture(property::emissionMap, Texture::white());
-            addCard({0, 0, 5}, material);
-        }
+    for (const Shader shader :
+         {Shader::Lit, Shader::Unlit, Shader::Road, Shader::Water, Shader::Backdrop, Shader::Glow}) {
+        const MaterialPtr material = Material::make(shader, colors::white, Material::Blend::Opaque, Texture::white());
+        for (const auto key : {property::shininess, property::cutoff, property::shine, property::wetness})
+            material->setNumber(key, 0.5f);
+        material->setKeyword(emissionKeyword, true);
+        material->setColor(property::emissionColor, colors::white);
+        material->setTexture(property::emissionMap, Texture::white());
+        addCard({0, 0, 5}, material);
     }
     drawFrame(window_);
-    EXPECT_EQ(gpu::statistics().drawCalls, 13);
+    EXPECT_EQ(gpu::statistics().drawCalls, 7);
 }
 
 }  // namespace

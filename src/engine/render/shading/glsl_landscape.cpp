@@ -4,12 +4,8 @@ namespace pellion::glsl {
 
 // Every pattern along z repeats within the 400 m at which the eye's position is wrapped.
 const Source road = {.passed = R"(
-#if defined(WET) || defined(NIGHT_LIGHTS)
-PASS vec3 vPosition;  // from the eye
-flat PASS vec2 cEyeOnGround;
-#else
+PASS vec4 vPosition;  // w: fog
 PASS vec2 vGround;
-#endif
 flat PASS vec4 cAsphalt;  // w: 1 on a two-way road
 flat PASS vec4 cDust;
 flat PASS vec3 cDaylight;
@@ -17,7 +13,7 @@ flat PASS vec4 cHorizon;  // w: wetness
 flat PASS vec3 cZenith;
 flat PASS vec3 cLamplight;
 flat PASS vec3 cSpotlight;
-flat PASS vec4 cSpotPosition;  // from the eye; w: 1 / range
+PASS vec4 vFromSpot;  // w: 1 / range
 flat PASS vec4 cSpotBeam;
 )",
 
@@ -31,12 +27,8 @@ void main()
 {
     vec3 position = placeVertex();
     vec3 gain = uGain * uGain;
-#if defined(WET) || defined(NIGHT_LIGHTS)
-    vPosition = position;
-    cEyeOnGround = uEye.xz;
-#else
+    vPosition = vec4(position, gl_Position.w * uFogDensity);
     vGround = position.xz + uEye.xz;
-#endif
     cAsphalt = vec4(uAsphalt, uTwoWay);
     cDust = uDust;
     cDaylight = lightOnLevelGround() * gain;
@@ -44,7 +36,7 @@ void main()
     cZenith = uReflectedZenith * gain;
     cLamplight = uLamplight * gain;
     cSpotlight = uSpotlight * gain * 0.9;
-    cSpotPosition = uSpotPosition;
+    vFromSpot = vec4(position - uSpotPosition.xyz, uSpotPosition.w);
     cSpotBeam = uSpotBeam;
 }
 )",
@@ -61,16 +53,11 @@ float line(float offset, float halfWidth, float perPixel)
 
 void main()
 {
-#if defined(WET) || defined(NIGHT_LIGHTS)
-    vec2 ground = vPosition.xz + cEyeOnGround;
-#else
-    vec2 ground = vGround;
-#endif
-    vec2 perPixel = 1.0 / (fwidth(ground) + 0.0001);
-    float side = abs(ground.x);
+    vec2 perPixel = 1.0 / (fwidth(vGround) + 0.0001);
+    float side = abs(vGround.x);
 
     // Stretched along the road, the grain reads as speed, and the billows as wear. Far off, both would only flicker.
-    vec3 noise = textureLod(uTexture, ground * vec2(0.11, 0.02), 0.0).rgb;
+    vec3 noise = textureLod(uTexture, vGround * vec2(0.11, 0.02), 0.0).rgb;
     noise.b = mix(0.5, noise.b, saturate(perPixel.y * 0.2));
     noise.r = mix(0.45, noise.r, saturate(perPixel.y * 1.5));
     float inLane = abs(fract(side * (1.0 / laneWidth)) - 0.5) * laneWidth;
@@ -78,7 +65,7 @@ void main()
     float shoulder = saturate((side - 7.0) * 8.0);
     vec3 albedo = cAsphalt.rgb * (0.86 + 0.17 * noise.r + 0.13 * noise.b - 0.06 * wheelTrack + 0.09 * shoulder);
 
-    float dash = line((fract(ground.y * (1.0 / dashPeriod)) - 0.5) * dashPeriod, 2.25, perPixel.y);
+    float dash = line((fract(vGround.y * (1.0 / dashPeriod)) - 0.5) * dashPeriod, 2.25, perPixel.y);
     dash = mix(0.36, dash, saturate(perPixel.y * dashPeriod * 0.5 - 0.5));
     bool middle = side < 1.75;
     bool edge = side > 5.25;
@@ -93,30 +80,29 @@ void main()
 
     vec3 light = cDaylight;
 #ifdef NIGHT_LIGHTS
-    vec3 fromSpot = vPosition - cSpotPosition.xyz;
-    light += cLamplight * lampPools(ground) + cSpotlight * spotBeam(fromSpot, cSpotBeam, cSpotPosition.w);
+    light += cLamplight * lampPools(vGround) + cSpotlight * spotBeam(vFromSpot.xyz, cSpotBeam, vFromSpot.w);
 #endif
     vec3 color = albedo * albedo * light;
 
 #ifdef WET
-    vec3 bounce = normalize(vPosition) * vec3(1.0, -1.0, 1.0);
+    vec3 bounce = normalize(vPosition.xyz) * vec3(1.0, -1.0, 1.0);
     float puddle = cHorizon.w * (0.45 + 0.55 * saturate((noise.r + 0.14 * wheelTrack - 0.42) * 7.0));
     vec3 sky = skyGradient(cZenith, cHorizon.rgb, bounce.y);
     color = mix(color * (1.0 - 0.6 * puddle), sky, puddle * (0.03 + 0.6 * grazing(bounce.y)));
 
     // Follow the mirrored look up to the lamps; ripples draw each one out into a streak.
     float rise = lampHeight / max(bounce.y, 0.02);
-    vec2 aloft = ground + bounce.xz * rise;
+    vec2 aloft = vGround + bounce.xz * rise;
     vec2 across = (aloft.x - lampX) / (1.5 + 0.022 * rise) + (noise.b - 0.5) * 0.35;
     vec2 streaks = max(1.0 - across * across, 0.0) * max(1.0 - abs(lampOffsets(aloft.y)) * 0.035, 0.0);
     color += (cLamplight + cLamplight.r * 0.4) * dot(streaks, streaks) * cHorizon.w * 0.4 * grazing(bounce.y);
 #endif
-    finish(rolledOff(sqrt(color)), 1.0, 1.0, exp2(-fogOnTheLook()));
+    finish(rolledOff(sqrt(color)), 1.0, 1.0, exp2(-vPosition.w));
 }
 )"};
 
 const Source water = {.passed = R"(
-PASS vec3 vPosition;  // from the eye
+PASS vec4 vPosition;  // w: fog
 PASS vec4 vShade;
 PASS vec4 vWaves;  // where to read the noise; the phases of two swells
 flat PASS vec3 cDaylight;
@@ -132,7 +118,7 @@ void main()
     vec3 position = placeVertex();
     vec2 ground = position.xz + uEye.xz;
     vec3 gain = uGain * uGain;
-    vPosition = position;
+    vPosition = vec4(position, gl_Position.w * uFogDensity * 0.6);
     vShade = aColor * uColor;
     vWaves = vec4(ground * vec2(0.02, 0.01), ground.yx * vec2(0.05, 0.07)) + uTime * vec4(0.01, 0.0025, 0.175, 0.125);
     cDaylight = lightOnLevelGround() * gain;
@@ -150,15 +136,14 @@ void main()
     float nearness = saturate(0.012 / (fwidth(vWaves.x) + fwidth(vWaves.y) + 1e-6));
     vec3 noise = mix(vec3(0.45), textureLod(uTexture, vWaves.xy + swell * 0.006, 0.0).rgb, nearness);
     vec2 slope = vec2((noise.r - noise.g) * 1.3, (noise.r - 0.5) * 0.3) + swell * 0.025;
-    vec3 bounce = reflect(normalize(vPosition), normalize(vec3(slope.x, 1.0, slope.y)));
+    vec3 bounce = reflect(normalize(vPosition.xyz), normalize(vec3(slope.x, 1.0, slope.y)));
     bounce.y = abs(bounce.y);
 
     vec3 albedo = vShade.rgb * (0.82 + 0.36 * noise.r) + 0.4 * saturate((noise.r + 0.06 * swell.x - 0.7) * 16.0);
     vec3 color = albedo * albedo * cDaylight;
     color = mix(color, skyGradient(cZenith, cHorizon, bounce.y + 0.12), 0.04 + 0.3 * grazing(bounce.y));
     color += cGlitter * highlight(dot(bounce, cToDisc), 70.0) * (0.3 + noise.b);
-    // Fog lies thinner over open water.
-    finish(rolledOff(sqrt(color)), 1.0, vShade.a, exp2(-0.6 * fogOnTheLook()));
+    finish(rolledOff(sqrt(color)), 1.0, vShade.a, exp2(-vPosition.w));
 }
 )"};
 

@@ -4,7 +4,7 @@ namespace pellion::glsl {
 
 const Source prelude = {.passed = R"(
 flat PASS vec4 cHaze;   // the fog's colour, graded; the saturation
-flat PASS vec4 cBlack;  // what the grading makes of black; the fog's density
+flat PASS vec3 cBlack;  // what the grading makes of black
 
 const float lampSpacing = 50.0;
 const float lampHeight = 8.5;
@@ -102,7 +102,7 @@ uniform vec3 uGain;  // of the grading; each shader works it into its colours
 void passGrading()
 {
     cHaze = uHaze;
-    cBlack = vec4(uBlack, uFogDensity);
+    cBlack = uBlack;
 }
 
 vec3 placeVertex()
@@ -123,18 +123,11 @@ vec3 lightOnLevelGround()
 uniform sampler2D uTexture;
 out vec4 fragment;
 
-// How much fog lies between the eye and this pixel. The depth along the look comes with every pixel, where a value
-// passed from the vertices would be one more that a processor that draws must set up and interpolate.
-float fogOnTheLook()
-{
-    return cBlack.w / gl_FragCoord.w;
-}
-
 // `color` is already multiplied by `coverage`, as a texture's is.
 void finish(vec3 color, float coverage, float alpha, float visible)
 {
     color = mix(vec3(dot(color, vec3(0.299, 0.587, 0.114))), color, cHaze.w);
-    fragment = vec4(color * visible + mix(cHaze.rgb, cBlack.rgb, visible) * coverage, coverage) * alpha;
+    fragment = vec4(color * visible + mix(cHaze.rgb, cBlack, visible) * coverage, coverage) * alpha;
 }
 )"};
 

@@ -3,13 +3,8 @@
 namespace pellion::glsl {
 
 const Source surface = {.passed = R"(
-PASS vec3 vShade;
-#ifdef VERTEX_ALPHA
-PASS float vAlpha;
-#endif
-#if defined(GLOWING) || defined(BACKDROP)
+PASS vec4 vShade;
 PASS float vFog;
-#endif
 #if defined(TEXTURED) || defined(EMISSION_MAP) || defined(SHINE)
 PASS vec2 vUv;
 #endif
@@ -17,10 +12,10 @@ PASS vec2 vUv;
 flat PASS vec3 cEmission;
 #endif
 #ifdef GLOSSY
-PASS vec3 vBounce;  // the mirrored look
+PASS vec4 vBounce;  // the mirrored look; how sharp the mirror is
 PASS vec3 vMirroredSky;
 PASS vec3 vGlint;
-flat PASS vec4 cToSun;  // w: how sharp the mirror is
+flat PASS vec3 cToSun;
 #endif
 )",
 
@@ -62,7 +57,7 @@ vec3 litColor(vec3 albedo, vec3 position)
     vec3 look = normalize(position);
     float facing = -dot(look, normal);
     float gloss = uGloss.x * uGloss.x;
-    vBounce = look + 2.0 * facing * normal;
+    vBounce = vec4(look + 2.0 * facing * normal, gloss * gloss);
 
     // A clear coat takes on some of the paint's hue, which keeps colours saturated.
     vec3 coat = (0.03 + 0.25 * albedo + 0.3 * grazing(facing)) * gloss;
@@ -73,7 +68,7 @@ vec3 litColor(vec3 albedo, vec3 position)
 
     // Without a sun, the brightest part of the sky still leaves a sheen.
     vGlint = (sunlight + uAmbientSky * 0.3) * gloss * mix(vec3(0.9), albedo * 2.0 + 0.3, uGloss.y) * uSpecular;
-    cToSun = vec4(uToSun, gloss * gloss);
+    cToSun = uToSun;
     color += squared(uRim.rgb) * pow(max(1.0 - abs(facing), 0.001), uRim.a);
 #endif
     return color;
@@ -82,9 +77,7 @@ vec3 litColor(vec3 albedo, vec3 position)
 void main()
 {
     vec3 position = placeVertex();
-#ifdef GLOWING
     vFog = gl_Position.w * uFogDensity;
-#endif
 #ifdef REFLECTED
     // By the tangents of the angles off straight back: the picture spans 20 degrees each way (art/pictures/mirrors.py).
     // The look is tipped down by a tenth, as a rider sets a mirror to see the road rather than the sky.
@@ -116,15 +109,10 @@ void main()
     gl_Position.z = min(gl_Position.z, gl_Position.w * 0.999999);
 #else
     vec3 color = sqrt(litColor(squared(albedo), position) + squared(emission));
-#ifdef GLOWING
     // Lamps carry further through fog than what they light.
     vFog *= 1.0 - 0.55 * saturate(max(emission.r, emission.b));
 #endif
-#endif
-    vShade = color * uGain;
-#ifdef VERTEX_ALPHA
-    vAlpha = max(aColor.a * uColor.a, uSides.y);
-#endif
+    vShade = vec4(color * uGain, max(aColor.a * uColor.a, uSides.y));
 }
 )",
 
@@ -147,25 +135,17 @@ void main()
     if (paint.a < uCutoff) discard;
     paint /= paint.a;
 #endif
-    vec3 color = vShade * paint.rgb;
-#ifdef VERTEX_ALPHA
-    float alpha = vAlpha;
-#else
-    float alpha = 1.0;
-#endif
-#if defined(GLOWING) || defined(BACKDROP)
+    vec3 color = vShade.rgb * paint.rgb;
+    float alpha = vShade.a;
     float fog = vFog;
-#else
-    float fog = fogOnTheLook();
-#endif
 
 #if defined(GLOSSY) || defined(EMISSION_MAP)
     color *= color;
 #ifdef GLOSSY
     vec3 bounce = normalize(vBounce.xyz);
-    vec3 mirrored = vMirroredSky * saturate(0.5 + bounce.y * (1.0 + 14.0 * cToSun.w));
+    vec3 mirrored = vMirroredSky * saturate(0.5 + bounce.y * (1.0 + 14.0 * vBounce.w));
     // Metal takes the colour of its texture; a glint does not.
-    mirrored = mirrored * (0.25 + 0.75 * paint.rgb) + vGlint * highlight(dot(bounce, cToSun.xyz), 4.0 + 90.0 * cToSun.w);
+    mirrored = mirrored * (0.25 + 0.75 * paint.rgb) + vGlint * highlight(dot(bounce, cToSun), 4.0 + 90.0 * vBounce.w);
     color += mirrored * paint.a;
     alpha = min(alpha * (1.0 + 2.0 * mirrored.g), 1.0);
 #endif

@@ -9,8 +9,8 @@ namespace pellion::shading {
 namespace {
 
 /// In the order of `Feature`.
-constexpr std::array featureNames = {"TEXTURED", "EMISSION_MAP", "GLOSSY",    "CUTOUT",       "NIGHT_LIGHTS", "WET",
-                                     "SHINE",    "STARS",        "REFLECTED", "VERTEX_ALPHA", "GLOWING"};
+constexpr std::array featureNames = {"TEXTURED", "EMISSION_MAP", "GLOSSY", "CUTOUT",   "NIGHT_LIGHTS",
+                                     "WET",      "SHINE",        "STARS",  "REFLECTED"};
 
 std::map<std::pair<Shader, unsigned>, gpu::Program> programs;
 

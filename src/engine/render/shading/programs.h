@@ -16,9 +16,7 @@ enum Feature : unsigned {
     Wet = 1 << 5,
     Shine = 1 << 6,
     Stars = 1 << 7,
-    Reflected = 1 << 8,    // with `Textured`
-    VertexAlpha = 1 << 9,  // not an opaque lit surface, whose alpha is 1 everywhere
-    Glowing = 1 << 10,     // emits without a map: its vertices' light carries through fog
+    Reflected = 1 << 8,  // with `Textured`
 };
 
 gpu::Program& program(Shader shader, unsigned features = 0);

@@ -144,18 +144,15 @@ unsigned SurfacePainter::featuresOf(const Material& material, Shader shader) con
         const float gloss = std::max(material.number(property::shininess), material.number(property::metallic));
         const bool emits = material.hasKeyword(emissionKeyword) &&
                            material.color(property::emissionColor, colors::black).rgb() != Vec3(0);
-        const bool mapped = material.has(property::emissionMap);
-        return textured | cutout | featureIf(material.blend != Material::Blend::Opaque, VertexAlpha) |
-               featureIf(rim || gloss > leastVisibleGloss, Glossy) | featureIf(emits && mapped, EmissionMap) |
-               featureIf(emits && !mapped, Glowing);
+        return textured | cutout | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
+               featureIf(emits && material.has(property::emissionMap), EmissionMap);
     }
-    // These are few and small, so one program serves their opaque and blended draws alike.
     case Shader::Unlit:
-        return textured | cutout | VertexAlpha | featureIf(material.has(property::shine), Shine) |
+        return textured | cutout | featureIf(material.has(property::shine), Shine) |
                featureIf(material.has(property::reflection), Reflected | Textured);
     case Shader::Road: return night | featureIf(material.number(property::wetness) > 0, Wet);
     case Shader::Lettering:
-    case Shader::Backdrop: return textured | VertexAlpha;
+    case Shader::Backdrop: return textured;
     default: return 0;
     }
 }
