@@ -109,6 +109,18 @@ TEST_F(Drawing, SunFogAndGradingReachASurface)
     EXPECT_TRUE(shows(middle, {0.15f, 0.15f, 0.15f}));
 }
 
+TEST_F(Drawing, BelowTheHorizonTheSkyShowsItsHazeOrElseItsOwnColour)
+{
+    atmosphere().sky = makeSky({.horizon = colors::green, .sunSize = 0, .clouds = 0});
+    atmosphere().fogColor = colors::blue;
+    camera_.background = colors::red;
+    for (const auto& [density, below] : {std::pair(0.01f, colors::blue), std::pair(0.0f, colors::green)}) {
+        atmosphere().fogDensity = density;
+        EXPECT_TRUE(shows({32, 60}, below)) << density;
+        EXPECT_FALSE(shows({32, 2}, colors::blue)) << density;
+    }
+}
+
 TEST_F(Drawing, ACamerasTextureShowsTheRightWayUp)
 {
     addCard({0, 2, 5}, colors::red);

@@ -46,13 +46,14 @@ std::optional<Mat4> shadowProjection(const Light* sun)
     return flatten;
 }
 
-void clearArea(const Camera& camera)
+/// `sky` is the colour that the sky leaves to the clear, if any.
+void clearArea(const Camera& camera, std::optional<Vec3> sky)
 {
     gpu::setViewport(camera.area());
     gpu::setScissor(camera.area());
     gpu::setState(gpu::Blend::Opaque, gpu::Depth::TestAndWrite);
-    const Vec3 color = camera.background.rgb() * camera.background.a;
-    glClearColor(color.r, color.g, color.b, camera.background.a);
+    const Vec4 color = sky ? Vec4(*sky, 1) : Vec4(camera.background.rgb() * camera.background.a, camera.background.a);
+    glClearColor(color.r, color.g, color.b, color.a);
     const GLbitfield colorBit = camera.clear == Camera::Clear::Nothing ? 0 : GL_COLOR_BUFFER_BIT;
     glClear(colorBit | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
@@ -90,8 +91,8 @@ void drawCameraPass(const Camera& camera)
             drawable->collect(list);
     list.sort();
 
-    clearArea(camera);
     shading::SurfacePainter painter(list, lights);
+    clearArea(camera, camera.clear == Camera::Clear::Sky ? painter.hazeBelowHorizon() : std::nullopt);
     drawExtras(painter, camera, DrawStage::BeforeOpaque);
     for (const DrawItem& item : list.opaque)
         painter.draw(item);

@@ -70,4 +70,17 @@ void coverTarget()
     triangle.draw(0, 3);
 }
 
+void coverPolygon(std::span<const Vec2> corners)
+{
+    static gpu::Geometry fan(sizeof(Vec2), {{2}});
+    static std::vector<Vec2> triangles;
+    triangles.clear();
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        triangles.insert(triangles.end(), {corners[0], corners[i - 1], corners[i]});
+    if (triangles.empty())
+        return;
+    fan.upload(std::as_bytes(std::span(triangles)));
+    fan.draw(0, triangles.size());
+}
+
 }  // namespace pellion::shading

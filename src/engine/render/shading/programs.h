@@ -3,6 +3,8 @@
 #include "engine/render/gpu/program.h"
 #include "engine/render/material.h"
 
+#include <span>
+
 namespace pellion::shading {
 
 /// Parts of a shader that are compiled in only where they are needed: a processor that draws pays for both sides of
@@ -23,6 +25,9 @@ gpu::Program& program(Shader shader, unsigned features = 0);
 
 /// Runs the program in use over every pixel, at the far plane.
 void coverTarget();
+
+/// The same over a convex polygon of the target, whose corners run from -1 to 1 across it.
+void coverPolygon(std::span<const Vec2> corners);
 
 /// Frees them all, at over half a megabyte each; those still wanted are compiled again when they are next drawn with.
 void releasePrograms();

@@ -19,6 +19,10 @@ constexpr int trianglesPerFlush = 9000;
 constexpr Vec3 brightestSky(-0.42f, 0.8f, -0.42f);
 constexpr Color defaultAsphalt{0.33f, 0.335f, 0.37f};
 
+// Per metre. The sky's shader takes a layer of 11 m of fog and looks no lower than 1e-4 up; through this much, that is
+// under half a step of colour.
+constexpr float thinnestHidingFog = 6e-5f;
+
 Vec3 amountOfLight(Color color)
 {
     return color.rgb() * color.rgb();
@@ -27,6 +31,29 @@ Vec3 amountOfLight(Color color)
 Vec3 lightOn(int layer, const Light* light)
 {
     return light && (light->layers & maskOf(layer)) ? amountOfLight(light->color) * light->intensity : Vec3(0);
+}
+
+/// The part of the target, corners from -1 to 1, whose looks rise above the horizon.
+std::vector<Vec2> aboveHorizon(const Mat4& unproject)
+{
+    const std::array<Vec2, 4> square = {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)};
+    const auto look = [&unproject](Vec2 corner) { return unproject * Vec4(corner, 0, 1); };
+    // A look's height and its w are both linear across the target, but the height's sign counts only where w is
+    // positive.
+    if (std::ranges::any_of(square, [&look](Vec2 corner) { return look(corner).w <= 0; }))
+        return {square.begin(), square.end()};
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < square.size(); ++i) {
+        const Vec2 from = square[i];
+        const Vec2 to = square[(i + 1) % square.size()];
+        const float fromHeight = look(from).y;
+        const float toHeight = look(to).y;
+        if (fromHeight >= 0)
+            kept.push_back(from);
+        if (fromHeight * toHeight < 0)
+            kept.push_back(from + (to - from) * (fromHeight / (fromHeight - toHeight)));
+    }
+    return kept;
 }
 
 unsigned featureIf(bool wanted, unsigned features)
@@ -222,7 +249,8 @@ void SurfacePainter::drawSky()
         return;
     const Material& sky = *air_.sky;
     gpu::Program& program = use(Shader::Sky, featureIf(sky.number(property::stars) > 0, Stars));
-    program.set("uUnproject", glm::inverse(viewProjection_));
+    const Mat4 unproject = glm::inverse(viewProjection_);
+    program.set("uUnproject", unproject);
     setHaze(program, sky);
     program.set("uZenith", sky.color(property::zenithColor).rgb());
     program.set("uHorizon", sky.color(property::horizonColor).rgb());
@@ -235,7 +263,21 @@ void SurfacePainter::drawSky()
     program.set("uExposure", sky.number(property::exposure, 1));
     noiseTexture().bind();
     gpu::setState(gpu::Blend::Opaque, gpu::Depth::Test);
-    coverTarget();
+    // Below the horizon there is only haze, which the clear has painted already. Testing depth there cost 2.5% of a
+    // ride's picture.
+    if (hazeBelowHorizon())
+        coverPolygon(aboveHorizon(unproject));
+    else
+        coverTarget();
+}
+
+std::optional<Vec3> SurfacePainter::hazeBelowHorizon() const
+{
+    const Material* sky = air_.sky.get();
+    if (!sky || list_.camera.orthographicSize > 0 ||
+        air_.fogDensity * sky->number(property::fog, 1) < thinnestHidingFog)
+        return std::nullopt;
+    return grade_.apply(air_.fogColor.rgb());  // as `setHaze` gives it
 }
 
 }  // namespace pellion::shading

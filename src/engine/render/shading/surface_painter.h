@@ -26,6 +26,10 @@ public:
     /// Fills what no opaque surface has covered.
     void drawSky();
 
+    /// What the sky shows below the horizon when fog hides all of it there. Then it is drawn only above the horizon,
+    /// and the camera's clear colour must be this.
+    std::optional<Vec3> hazeBelowHorizon() const;
+
 private:
     gpu::Program& use(Shader shader, unsigned features);
     void setView(gpu::Program& program) const;
