@@ -46,11 +46,13 @@ vec3 litColor(vec3 albedo, vec3 position)
     vec3 sunlight = uSunlight * saturate(dot(normal, uToSun) * 0.9 + 0.1);
     light += sunlight;
 
+#ifdef NIGHT_LIGHTS
     vec3 world = position + uEye;
     light += uLamplight * lampPools(world.xz) * saturate(1.0 - world.y / lampHeight) * (0.55 + 0.3 * normal.y);
     vec3 fromSpot = position - uSpotPosition.xyz;
     float towardSpot = 0.5 - 0.4 * dot(uSpotBeam.xyz, normal);
     light += uSpotlight * spotBeam(fromSpot, uSpotBeam, uSpotPosition.w) * towardSpot;
+#endif
     vec3 color = albedo * light;
 
 #ifdef GLOSSY

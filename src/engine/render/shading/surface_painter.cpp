@@ -171,7 +171,7 @@ unsigned SurfacePainter::featuresOf(const Material& material, Shader shader) con
         const float gloss = std::max(material.number(property::shininess), material.number(property::metallic));
         const bool emits = material.hasKeyword(emissionKeyword) &&
                            material.color(property::emissionColor, colors::black).rgb() != Vec3(0);
-        return textured | cutout | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
+        return night | textured | cutout | featureIf(rim || gloss > leastVisibleGloss, Glossy) |
                featureIf(emits && material.has(property::emissionMap), EmissionMap);
     }
     case Shader::Unlit:
