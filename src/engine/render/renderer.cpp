@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu/device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/shading/camera_pass.h"
 #include "engine/render/shading/programs.h"
@@ -58,6 +59,9 @@ void drawFrame(Window& window)
 {
     window.beginPicture(currentQuality == Quality::High ? smoothingSamples : 1);
     drawCameras(false);
+    // For the other threads to draw the last of the scene while this one lays out the interface.
+    if (gpu::isSoftware())
+        gpu::flush();
     // The compiler holds megabytes, and comes back by itself for the next new shader. The interface seldom needs
     // one, and uploads its pictures after this.
     glReleaseShaderCompiler();

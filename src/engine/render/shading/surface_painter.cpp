@@ -15,7 +15,13 @@ constexpr float patternLength = 400;  // metres along z after which road and wat
 constexpr double patternSeconds = 3600;
 constexpr float leastVisibleGloss = 0.3f;
 constexpr float log2OfE = 1.442695f;
-constexpr int trianglesPerFlush = 9000;
+
+// The other threads draw a batch while this one prepares the next, which takes it about as long as them for 1.6 times
+// fewer triangles. So the first batch is small, for them not to wait long at the start of a picture, and each grows by
+// that much until they hold enough that flushing costs little.
+constexpr int firstFlush = 1500;  // triangles
+constexpr int largestFlush = 9000;
+constexpr float flushGrowth = 1.6f;
 constexpr Vec3 brightestSky(-0.42f, 0.8f, -0.42f);
 constexpr Color defaultAsphalt{0.33f, 0.335f, 0.37f};
 
@@ -100,7 +106,7 @@ gpu::Depth depthOf(const Material& material)
 
 SurfacePainter::SurfacePainter(const DrawList& list, Lights lights)
     : list_(list), air_(atmosphere()), lights_(lights), viewProjection_(list.viewProjection),
-      upsideDown_(list.camera.target != nullptr)
+      upsideDown_(list.camera.target != nullptr), nextFlush_(firstFlush)
 {
     for (int column = 0; upsideDown_ && column < 4; ++column)
         viewProjection_[column].y *= -1;
@@ -237,8 +243,9 @@ void SurfacePainter::draw(const DrawItem& item)
     item.mesh->draw(item.section);
 
     // A processor that draws fills in pixels on other threads, but only once it is told to begin.
-    if (gpu::isSoftware() && gpu::statistics().triangles - trianglesAtLastFlush_ > trianglesPerFlush) {
+    if (gpu::isSoftware() && gpu::statistics().triangles - trianglesAtLastFlush_ > nextFlush_) {
         trianglesAtLastFlush_ = gpu::statistics().triangles;
+        nextFlush_ = std::min(largestFlush, static_cast<int>(static_cast<float>(nextFlush_) * flushGrowth));
         gpu::flush();
     }
 }

@@ -46,6 +46,7 @@ private:
     bool upsideDown_;  // textures hold their top row first
     std::vector<const gpu::Program*> prepared_;
     int trianglesAtLastFlush_ = 0;
+    int nextFlush_;  // triangles after the last flush
 };
 
 }  // namespace pellion::shading
