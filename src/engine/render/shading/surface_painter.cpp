@@ -16,12 +16,12 @@ constexpr double patternSeconds = 3600;
 constexpr float leastVisibleGloss = 0.3f;
 constexpr float log2OfE = 1.442695f;
 
-// The other threads draw a batch while this one prepares the next, which takes it about as long as them for 1.6 times
-// fewer triangles. So the first batch is small, for them not to wait long at the start of a picture, and each grows by
-// that much until they hold enough that flushing costs little.
+// The other threads start on a batch of triangles only once it is flushed, and this one prepares the next meanwhile.
+// So the first batch is small, for them not to wait long at the start of a picture, and each doubles until flushing
+// costs little. Larger batches hold more memory until they are drawn.
 constexpr int firstFlush = 1500;  // triangles
-constexpr int largestFlush = 9000;
-constexpr float flushGrowth = 1.6f;
+constexpr int largestFlush = 18000;
+constexpr float flushGrowth = 2;
 constexpr Vec3 brightestSky(-0.42f, 0.8f, -0.42f);
 constexpr Color defaultAsphalt{0.33f, 0.335f, 0.37f};
 
