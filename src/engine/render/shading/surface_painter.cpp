@@ -106,7 +106,8 @@ gpu::Depth depthOf(const Material& material)
 
 SurfacePainter::SurfacePainter(const DrawList& list, Lights lights)
     : list_(list), air_(atmosphere()), lights_(lights), viewProjection_(list.viewProjection),
-      upsideDown_(list.camera.target != nullptr), nextFlush_(firstFlush)
+      upsideDown_(list.camera.target != nullptr), trianglesAtLastFlush_(gpu::statistics().triangles),
+      nextFlush_(firstFlush)
 {
     for (int column = 0; upsideDown_ && column < 4; ++column)
         viewProjection_[column].y *= -1;

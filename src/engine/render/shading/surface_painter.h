@@ -45,8 +45,8 @@ private:
     Grade grade_;
     bool upsideDown_;  // textures hold their top row first
     std::vector<const gpu::Program*> prepared_;
-    int trianglesAtLastFlush_ = 0;
-    int nextFlush_;  // triangles after the last flush
+    int trianglesAtLastFlush_;  // in the whole picture, which other cameras may have begun
+    int nextFlush_;             // triangles after the last flush
 };
 
 }  // namespace pellion::shading
