@@ -40,6 +40,12 @@ float timeOf(int step)
     return static_cast<float>(step) * stepTime;
 }
 
+/// The cell nearest to `x`, which may lie off the road.
+int cellAt(float x)
+{
+    return static_cast<int>(std::lround(x / cellWidth)) + middleCell;
+}
+
 /// Negative inside.
 float gapTo(Span span, float x)
 {
@@ -70,14 +76,31 @@ public:
     {
         Grid<int> next{};
         for (int step = stepCount - 2; step >= 0; --step) {
+            const std::array<float, farthestMove + 1> moving = movingCosts(step);
+            const auto& after = cost_[step + 1];
+            auto& best = next[step];
+            // Staying put wins a tie, and otherwise the leftmost of the cheapest, as the moves are tried from the left.
+            std::array<float, cellCount> least{};
             for (int cell = 0; cell < cellCount; ++cell) {
-                next[step][cell] = cheapestAfter(step, cell);
-                cost_[step][cell] += costOfMove(step, cell, next[step][cell]);
+                best[cell] = cell;
+                least[cell] = after[cell] + moving[0];
             }
+            for (int offset = -farthestMove; offset <= farthestMove; ++offset) {
+                if (offset == 0)
+                    continue;
+                const float cost = moving[std::abs(offset)];
+                for (int cell = std::max(-offset, 0); cell < std::min(cellCount - offset, cellCount); ++cell) {
+                    const bool cheaper = after[cell + offset] + cost < least[cell];
+                    least[cell] = cheaper ? after[cell + offset] + cost : least[cell];
+                    best[cell] = cheaper ? cell + offset : best[cell];
+                }
+            }
+            for (int cell = 0; cell < cellCount; ++cell)
+                cost_[step][cell] += least[cell];
         }
 
         Line line;
-        int cell = clamp(static_cast<int>(std::lround(x / cellWidth)) + middleCell, 0, cellCount - 1);
+        int cell = clamp(cellAt(x), 0, cellCount - 1);
         for (int step = 0; step < stepCount; ++step) {
             if (step == aimStep)
                 line.aim = xOf(cell);
@@ -108,8 +131,14 @@ private:
             const Span taken{obstacle.across.least + std::min(drifted, 0.0f),
                              obstacle.across.most + std::max(drifted, 0.0f)};
             const float urgency = 1 / (1 + timeOf(step));
-            for (int cell = 0; cell < cellCount; ++cell) {
+            // Beyond a comfortable gap a cell costs nothing more, so only the cells near the obstacle are visited.
+            const float reach = bikeHalfWidth + comfortableGap;
+            const int first = std::max(cellAt(taken.least - reach) - 1, 0);
+            const int last = std::min(cellAt(taken.most + reach) + 1, cellCount - 1);
+            for (int cell = first; cell <= last; ++cell) {
                 const float gap = gapTo(taken, xOf(cell)) - bikeHalfWidth;
+                if (gap >= comfortableGap)
+                    continue;
                 const float danger = gap < 0 ? urgency * (1 - gap) : 0;
                 const float squeeze = clamp01(1 - gap / comfortableGap);
                 danger_[step][cell] += danger;
@@ -131,20 +160,14 @@ private:
         }
     }
 
-    /// Moving costs a little more with every step that it is put off, or the bike would leave it to the last moment.
-    float costOfMove(int step, int from, int to) const
+    /// By the cells moved in the step. Moving costs a little more with every step that it is put off, or the bike
+    /// would leave it to the last moment.
+    static std::array<float, farthestMove + 1> movingCosts(int step)
     {
-        return cost_[step + 1][to] + static_cast<float>(std::abs(to - from)) * movingCost * (1 + timeOf(step));
-    }
-
-    int cheapestAfter(int step, int cell) const
-    {
-        int best = cell;
-        for (int to = std::max(cell - farthestMove, 0); to <= std::min(cell + farthestMove, cellCount - 1); ++to) {
-            if (costOfMove(step, cell, to) < costOfMove(step, cell, best))
-                best = to;
-        }
-        return best;
+        std::array<float, farthestMove + 1> costs{};
+        for (int cells = 0; cells <= farthestMove; ++cells)
+            costs[cells] = static_cast<float>(cells) * movingCost * (1 + timeOf(step));
+        return costs;
     }
 
     std::array<float, stepCount + 1> travelled_{};
