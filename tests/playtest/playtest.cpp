@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "kits/analytics/analytics.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace pellion {
@@ -46,7 +47,9 @@ void Playtest::step()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     autopilot.drive();
+    const auto began = std::chrono::steady_clock::now();
     world().step();
+    gameStepMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     if (world().takeQuitRequest() && mayQuit)
         quit();
     failOnFaults();

@@ -31,6 +31,8 @@ public:
 
     /// One frame. Throws a `CommandFailure` on an engine fault, and once the game has quit.
     void step();
+    /// What the game's own step took in the last frame, without the autopilot's thinking.
+    double gameStepMilliseconds() const { return gameStepMilliseconds_; }
     void wait(float seconds);
     /// False when the time ran out first.
     bool stepUntil(float seconds, const std::function<bool()>& condition);
@@ -42,6 +44,7 @@ private:
     Game game_;
     std::uint64_t seed_;
     bool hasQuit_ = false;
+    double gameStepMilliseconds_ = 0;
 };
 
 }  // namespace pellion

@@ -54,6 +54,7 @@ std::string measure(Playtest& playtest, Arguments& arguments)
     const long frames = std::max(std::lround(arguments.number() * 60.0), 1L);
     std::vector<double> frameTimes;
     std::vector<double> logicTimes;
+    std::vector<double> gameTimes;  // the same, less the autopilot's thinking
     double drawCalls = 0;
     double triangles = 0;
 
@@ -65,6 +66,7 @@ std::string measure(Playtest& playtest, Arguments& arguments)
         const auto frameBegan = Clock::now();
         playtest.step();
         logicTimes.push_back(millisecondsSince(frameBegan));
+        gameTimes.push_back(playtest.gameStepMilliseconds());
         drawAndFinish(playtest.game());
         frameTimes.push_back(millisecondsSince(frameBegan));
         drawCalls += gpu::statistics().drawCalls;
@@ -73,9 +75,9 @@ std::string measure(Playtest& playtest, Arguments& arguments)
 
     const auto count = static_cast<double>(frames);
     return fmt::format(
-        R"({{"fps":{:.1f},"frameMsP99":{:.2f},"logicMsP99":{:.3f},"drawCalls":{:.0f},"triangles":{:.0f},"rssMb":{:.1f}}})",
-        1000 * count / millisecondsSince(began), percentile99(frameTimes), percentile99(logicTimes), drawCalls / count,
-        triangles / count, residentMegabytes());
+        R"({{"fps":{:.1f},"frameMsP99":{:.2f},"logicMsP99":{:.3f},"gameMsP99":{:.3f},"drawCalls":{:.0f},"triangles":{:.0f},"rssMb":{:.1f}}})",
+        1000 * count / millisecondsSince(began), percentile99(frameTimes), percentile99(logicTimes),
+        percentile99(gameTimes), drawCalls / count, triangles / count, residentMegabytes());
 }
 
 /// A widget reads its picture only when it is first drawn, so a wrong name would otherwise go unnoticed.
