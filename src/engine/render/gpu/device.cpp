@@ -67,6 +67,14 @@ void flush()
     }
 }
 
+bool hasFinishedFlushes()
+{
+    if (unfinished.empty())
+        return true;
+    const GLenum state = glClientWaitSync(unfinished.back(), 0, 0);
+    return state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED;
+}
+
 void releaseBatches()
 {
     glFinish();

@@ -31,6 +31,9 @@ void clearScissor();
 /// Has the driver start on what was drawn so far.
 void flush();
 
+/// Whether the driver has finished all that was flushed, and so waits for more.
+bool hasFinishedFlushes();
+
 /// Waits for what was drawn, then has a software renderer let go of the pictures, shaders and triangles that it still
 /// holds for it. Draws over the target that is bound.
 void releaseBatches();

@@ -18,9 +18,11 @@ constexpr float log2OfE = 1.442695f;
 
 // The other threads start on a batch of triangles only once it is flushed, and this one prepares the next meanwhile.
 // So the first batch is small, for them not to wait long at the start of a picture, and each doubles until flushing
-// costs little. Larger batches hold more memory until they are drawn.
+// costs little. Larger batches hold more memory until they are drawn. Where this thread is the slower, as with many
+// small triangles, they finish a batch before the next is due, so a batch also goes as soon as they wait for one.
 constexpr int firstFlush = 1500;  // triangles
 constexpr int largestFlush = 18000;
+constexpr int smallestFlush = 300;  // worth waking the other threads for
 constexpr float flushGrowth = 2;
 constexpr Vec3 brightestSky(-0.42f, 0.8f, -0.42f);
 constexpr Color defaultAsphalt{0.33f, 0.335f, 0.37f};
@@ -244,9 +246,14 @@ void SurfacePainter::draw(const DrawItem& item)
     item.mesh->draw(item.section);
 
     // A processor that draws fills in pixels on other threads, but only once it is told to begin.
-    if (gpu::isSoftware() && gpu::statistics().triangles - trianglesAtLastFlush_ > nextFlush_) {
+    if (!gpu::isSoftware())
+        return;
+    const int batch = gpu::statistics().triangles - trianglesAtLastFlush_;
+    const bool due = batch > nextFlush_;
+    if (due || (batch >= smallestFlush && gpu::hasFinishedFlushes())) {
         trianglesAtLastFlush_ = gpu::statistics().triangles;
-        nextFlush_ = std::min(largestFlush, static_cast<int>(static_cast<float>(nextFlush_) * flushGrowth));
+        if (due)
+            nextFlush_ = std::min(largestFlush, static_cast<int>(static_cast<float>(nextFlush_) * flushGrowth));
         gpu::flush();
     }
 }
