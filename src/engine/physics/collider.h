@@ -11,7 +11,8 @@ namespace pellion {
 class RigidBody;
 
 /// A shape that follows its object's pose, scale and layer. It is part of the nearest `RigidBody` on its object or
-/// above it; without one it is scenery, which may still be moved. Any field may change at any time.
+/// above it; without one it is scenery, which may still be moved. Any field may change at any time; queries see a
+/// move, a new scale or layer at once, and a changed field from the next step.
 class Collider : public Component {
 public:
     Vec3 center{0};          // in the object's own space

@@ -17,7 +17,7 @@ void forEachCandidate(const Bounds& region, LayerMask layers, Triggers triggers,
         const Collider& collider = proxy->collider;
         if (!(maskOf(collider.object().layer()) & layers) || (collider.isTrigger && triggers == Triggers::Ignore))
             continue;
-        world.refresh(*proxy);
+        world.refreshIfMoved(*proxy);
         if (proxy->bounds.intersects(region))
             visit(*proxy);
     }

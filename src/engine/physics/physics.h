@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-// Questions to the physical world, and its settings. Answers are about the colliders as they stand at this moment.
+// Questions to the physical world, and its settings. Answers are about the colliders where they stand at this moment,
+// with their fields as at the last step.
 namespace pellion::physics {
 
 inline constexpr Vec3 gravity{0, -9.81f, 0};  // m/s²

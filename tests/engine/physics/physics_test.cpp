@@ -223,6 +223,71 @@ TEST_F(PhysicsTest, RaysAndOverlapsSeeTheWorldAsItIsNow)
     EXPECT_EQ(physics::overlapBox({0, 1, 7}, {5, 1, 1}, fromEuler({0, 90, 0})).size(), 2u);
 }
 
+TEST_F(PhysicsTest, OverlapsSeeAMoveAtOnceAndAChangedFieldFromTheNextStep)
+{
+    struct Probe {
+        Vec3 at;  // from where the collider began
+        LayerMask layers = allLayers;
+    };
+    struct Change {
+        const char* name;
+        std::function<void(SceneObject& holder, BoxCollider& box)> apply;
+        Probe seen;
+        std::optional<Probe> gone;
+        bool takesAStep = false;
+    };
+    const Vec3 start(0);
+    const Vec3 aside(8, 0, 0);
+    const Change changes[] = {
+        {.name = "moved",
+         .apply = [&](SceneObject&, BoxCollider& box) { box.object().setLocalPosition(aside); },
+         .seen = {aside},
+         .gone = Probe{start}},
+        {.name = "carried by its parent",
+         .apply = [&](SceneObject& holder, BoxCollider&) { holder.translate(aside); },
+         .seen = {aside},
+         .gone = Probe{start}},
+        {.name = "scaled",
+         .apply =
+             [](SceneObject&, BoxCollider& box) {
+                 box.object().setLocalScale({20, 1, 1});
+             },
+         .seen = {aside}},
+        {.name = "put on another layer",
+         .apply = [](SceneObject&, BoxCollider& box) { box.object().setLayer(layerNamed("Balls")); },
+         .seen = {start, maskOf("Balls")},
+         .gone = Probe{start, maskOf(defaultLayer)}},
+        {.name = "resized by its field",
+         .apply =
+             [](SceneObject&, BoxCollider& box) {
+                 box.size = {20, 1, 1};
+             },
+         .seen = {aside},
+         .takesAStep = true},
+    };
+
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        const Change& change = changes[i];
+        SCOPED_TRACE(change.name);
+        const Vec3 place(0, 0, 10.0f * static_cast<float>(i));
+        const auto isSeen = [&](const Probe& probe) {
+            return !physics::overlapSphere(place + probe.at, 0.1f, probe.layers).empty();
+        };
+        SceneObject& holder = root_.addChild(change.name, place);
+        BoxCollider& box = holder.addChild("box").add<BoxCollider>();
+        stepFrames();
+        ASSERT_TRUE(isSeen({start}));
+
+        change.apply(holder, box);
+        if (change.takesAStep)
+            stepFrames();
+        EXPECT_TRUE(isSeen(change.seen));
+        if (change.gone) {
+            EXPECT_FALSE(isSeen(*change.gone));
+        }
+    }
+}
+
 TEST_F(PhysicsTest, SlowMotionMovesABodyEvenlyEveryFrame)
 {
     RigidBody& bike = addBike({}, {0, 0, 60});

@@ -48,9 +48,14 @@ ColliderProxy::Makeup ColliderProxy::currentMakeup() const
             .isTrigger = collider.isTrigger};
 }
 
+bool ColliderProxy::hasMoved() const
+{
+    return !shape_ || collider.object().transformVersion() != transformVersion_;
+}
+
 bool ColliderProxy::isStale() const
 {
-    return !shape_ || collider.object().transformVersion() != transformVersion_ || currentMakeup() != makeup;
+    return hasMoved() || currentMakeup() != makeup;
 }
 
 bool ColliderProxy::copyFromCollider()

@@ -31,7 +31,10 @@ public:
 
     ColliderProxy(Collider& source, std::uint64_t serial) : collider(source), id(serial) {}
 
-    /// Whether the object has moved, or a field has changed, since the last `copyFromCollider`.
+    /// Whether the object has moved, been scaled or changed its layer since the last `copyFromCollider`, or the
+    /// proxy has no shape yet. Far cheaper than `isStale`, which builds the makeup again to compare.
+    bool hasMoved() const;
+    /// Whether it has moved, or a field has changed, since the last `copyFromCollider`.
     bool isStale() const;
     /// True if the makeup changed, in which case the shape is only replaced by `rebuildShape`.
     bool copyFromCollider();

@@ -101,9 +101,12 @@ void Simulation::setLayersMeet(int first, int second, bool meet)
 
 void Simulation::refresh(ColliderProxy& proxy)
 {
-    if (!proxy.isStale())
-        return;
+    if (proxy.isStale())
+        update(proxy);
+}
 
+void Simulation::update(ColliderProxy& proxy)
+{
     if (proxy.copyFromCollider()) {
         detach(proxy);
         proxy.rebuildShape();

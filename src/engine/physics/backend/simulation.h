@@ -23,7 +23,15 @@ public:
 
     /// In the order of enabling. Each is as old as its last `refresh`.
     const std::vector<std::unique_ptr<ColliderProxy>>& colliders() const { return colliders_; }
+    /// Each step does this for every collider.
     void refresh(ColliderProxy& proxy);
+    /// The same, but only if the object has moved since: a query asks this of each candidate, and comparing all of
+    /// its fields every time was most of a query's cost. So a changed field shows in queries from the next step.
+    void refreshIfMoved(ColliderProxy& proxy)
+    {
+        if (proxy.hasMoved())
+            update(proxy);
+    }
 
     LayerMask layersMetBy(int layer) const { return layersMet_.at(layer); }
     void setLayersMeet(int first, int second, bool meet);
@@ -35,6 +43,7 @@ private:
     };
 
     void run(Phase phase) override;
+    void update(ColliderProxy& proxy);
     void step();
     void prepareColliders();
     void moveBodies();
