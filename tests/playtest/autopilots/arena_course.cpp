@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace pellion {
@@ -162,34 +163,82 @@ private:
     std::unordered_map<std::uint64_t, bool> offMesh_;
 };
 
-float costOf(const Manoeuvre& manoeuvre, const MotorbikeController& bike, Surroundings& surroundings)
+/// A manoeuvre ridden out in the imagination, before the floor is asked where it went.
+struct Course {
+    struct Tick {
+        Vec2 position;
+        float deathPenalty;  // nothing if the ghost lives
+        float edgePenalty;   // if it is off the mesh
+    };
+
+    float start = 0;
+    std::vector<Tick> ticks;
+    float wayLeft = 0;
+    bool hasCutOff = false;
+
+    /// Adds the penalties tick by tick. Rounding never makes a sum smaller for one more penalty, so the cost with some
+    /// ticks taken to be on the mesh is never above the cost once they are known.
+    float cost(const std::vector<bool>& offMesh) const
+    {
+        float cost = start;
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            cost += ticks[i].deathPenalty;
+            if (offMesh[i])
+                cost += ticks[i].edgePenalty;
+        }
+        return cost + wayLeft - (hasCutOff ? cutOffReward : 0);
+    }
+};
+
+Course rideOut(const Manoeuvre& manoeuvre, const MotorbikeController& bike, const Surroundings& surroundings)
 {
     const ArenaOutlook& outlook = surroundings.outlook;
     Ghost ghost(bike, manoeuvre.jump);
-    float cost = manoeuvre.jump ? jumpCost : 0;
-    float wayLeft = 0;
+    Course course{.start = manoeuvre.jump ? jumpCost : 0};
     bool hasArrived = false;
-    bool hasCutOff = false;
     for (float time = tick; time <= horizon; time += tick) {
         const int pursuit = hasArrived ? 0 : ghost.steerToward(outlook.aim);
         ghost.advance(time <= manoeuvre.duration ? manoeuvre.steer : pursuit, manoeuvre.brake, outlook.useNitro);
 
         // Sooner is worse, since there is less time to think again.
-        if (surroundings.isKilled(ghost, time))
-            cost += deathCost * (horizon + tick - time) / horizon;
-        if (surroundings.isOffMesh(ghost.position))
-            cost += edgeCost * (horizon + tick - time) / horizon;
+        const float timeLeft = horizon + tick - time;
+        const bool isKilled = surroundings.isKilled(ghost, time);
+        course.ticks.push_back(
+            {ghost.position, isKilled ? deathCost * timeLeft / horizon : 0, edgeCost * timeLeft / horizon});
         if (outlook.prey && ghost.height < 1)
-            hasCutOff |= isOnTrack(ghost.position, *outlook.prey, time + 0.3f, time + 0.75f, 0.7f);
+            course.hasCutOff |= isOnTrack(ghost.position, *outlook.prey, time + 0.3f, time + 0.75f, 0.7f);
 
         if (!hasArrived) {
             const Vec2 toAim = outlook.aim - ghost.position;
             hasArrived = glm::length(toAim) < prizeReach;
-            const float turnLeft = std::abs(deltaAngle(ghost.heading, headingOf(toAim))) / bike.turnRate;
-            wayLeft = (hasArrived ? time - horizon : turnLeft) * bike.topSpeed + (hasArrived ? 0 : glm::length(toAim));
+            // Only the last reckoning counts: on arrival, or at the tick where the loop ends.
+            const bool isLast = !(time + tick <= horizon);
+            if (hasArrived) {
+                course.wayLeft = (time - horizon) * bike.topSpeed;
+            } else if (isLast) {
+                const float turnLeft = std::abs(deltaAngle(ghost.heading, headingOf(toAim))) / bike.turnRate;
+                course.wayLeft = turnLeft * bike.topSpeed + glm::length(toAim);
+            }
         }
     }
-    return cost + wayLeft - (hasCutOff ? cutOffReward : 0);
+    return course;
+}
+
+/// The manoeuvre's cost, or nothing once it is sure to cost at least `toBeat`. Asking the floor is most of the
+/// planning, and each tick off the mesh only adds to the cost, so it stops asking as soon as the manoeuvre has lost.
+std::optional<float> costOf(const Manoeuvre& manoeuvre, const MotorbikeController& bike, Surroundings& surroundings,
+                            float toBeat)
+{
+    const Course course = rideOut(manoeuvre, bike, surroundings);
+    std::vector<bool> offMesh(course.ticks.size(), false);
+    if (course.cost(offMesh) >= toBeat)
+        return std::nullopt;
+    for (std::size_t i = 0; i < course.ticks.size(); ++i) {
+        offMesh[i] = surroundings.isOffMesh(course.ticks[i].position);
+        if (offMesh[i] && course.cost(offMesh) >= toBeat)
+            return std::nullopt;
+    }
+    return course.cost(offMesh);
 }
 
 }  // namespace
@@ -214,8 +263,8 @@ Manoeuvre chooseManoeuvre(const MotorbikeController& bike, const ArenaOutlook& o
     Manoeuvre best;
     float lowest = std::numeric_limits<float>::max();
     for (const Manoeuvre& choice : choices) {
-        if (const float cost = costOf(choice, bike, surroundings); cost < lowest) {
-            lowest = cost;
+        if (const auto cost = costOf(choice, bike, surroundings, lowest); cost && *cost < lowest) {
+            lowest = *cost;
             best = choice;
         }
     }
