@@ -19,8 +19,9 @@ public:
 private:
     void onLateUpdate() override;
 
-    void showBlips(int style);
-    Vec3 placeOf(const SceneObject& subject) const;
+    void showBlips(int style, Vec2 size);
+    /// `size` is the widget's.
+    Vec3 placeOf(const SceneObject& subject, Vec2 size) const;
 
     std::vector<std::vector<Ref<SceneObject>>> blipsByStyle_;
 };
