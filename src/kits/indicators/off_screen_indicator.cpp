@@ -8,7 +8,9 @@ namespace pellion {
 void OffScreenIndicator::add(SceneObject& target, int style)
 {
     remove(target);
-    indicators_.push_back({target, style, instantiate(styles.at(style).marker, canvas)});
+    const Ref<SceneObject> marker = instantiate(styles.at(style).marker, canvas);
+    indicators_.push_back({target, style, marker, marker->descendant("onScreen"), marker->descendant("offScreen"),
+                           marker->descendant("arrow")});
     place(indicators_.back());
 }
 
@@ -42,8 +44,8 @@ void OffScreenIndicator::place(const Indicator& indicator) const
     const bool isInView = seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
 
     SceneObject& marker = *indicator.marker;
-    marker.descendant("onScreen").setActive(isInView);
-    marker.descendant("offScreen").setActive(!isInView);
+    indicator.onScreen->setActive(isInView);
+    indicator.offScreen->setActive(!isInView);
     if (isInView) {
         marker.setLocalPosition(Vec3((Vec2(seen) - 0.5f) * ui::canvasSize(), 0));
         return;
@@ -54,7 +56,7 @@ void OffScreenIndicator::place(const Indicator& indicator) const
     const float angle = std::atan2(local.y + std::min(local.z, 0.0f), local.x);
     const Vec2 reach = ui::canvasSize() * 0.5f - edgeMargin;
     marker.setLocalPosition({reach.x * std::cos(angle), reach.y * std::sin(angle), 0});
-    marker.descendant("arrow").setLocalEuler({0, 0, glm::degrees(angle) - 90});
+    indicator.arrow->setLocalEuler({0, 0, glm::degrees(angle) - 90});
 }
 
 }  // namespace pellion

@@ -20,6 +20,9 @@ public:
         Ref<SceneObject> target;
         int style = 0;
         Ref<SceneObject> marker;
+        Ref<SceneObject> onScreen;  // the marker's parts, found once
+        Ref<SceneObject> offScreen;
+        Ref<SceneObject> arrow;
     };
 
     static inline Ref<OffScreenIndicator> instance;
