@@ -15,18 +15,13 @@ constexpr float failedRideDivisor = 20;
 constexpr float fillDelay = 2;  // seconds
 constexpr float levelUpScale = 50;
 
-XPLevelData& rideXp()
-{
-    return globalProgress().xPLevelData;
-}
-
 }  // namespace
 
-float XPLevelScript::rideGain()
+float XPLevelScript::rideGain(int levelXP)
 {
-    const auto levelXP = static_cast<float>(game().levelDetails->levelXP);
+    const auto worth = static_cast<float>(levelXP);
     const bool isWon = PellionGameManager::instance->levelCompleteResult == LevelCompletedResult::COMPLETE;
-    return isWon ? levelXP : levelXP / failedRideDivisor;
+    return isWon ? worth : worth / failedRideDivisor;
 }
 
 void XPLevelScript::onStart()
@@ -36,23 +31,25 @@ void XPLevelScript::onStart()
 
 void XPLevelScript::UpdateXP()
 {
+    levelDetails = game().levelDetails;
+    xpData = &globalProgress().xPLevelData;
+    levelXP = levelDetails->levelXP;
     start(UpdateFillValuesRoutine());
 }
 
 Routine XPLevelScript::UpdateFillValuesRoutine()
 {
-    XPLevelData& xpData = rideXp();
-    currentLevel = xpData.currentXPLevel;
-    newLevel = xpData.GetXPLevelIfUpgraded(rideGain());
-    const float fill = xpData.CurrentXPValue / xpData.GetNextXPLevel();
+    currentLevel = xpData->currentXPLevel;
+    newLevel = xpData->GetXPLevelIfUpgraded(rideGain(levelXP));
+    const float fill = xpData->CurrentXPValue / xpData->GetNextXPLevel();
     if (newLevel != -1)
-        xpData.currentXPLevel = newLevel;
+        xpData->currentXPLevel = newLevel;
     game().SaveData();  // after a failure, the player may linger here
     const bool hasRisen = newLevel > currentLevel;
 
     xpLevelText->text = toText(currentLevel);
     co_await seconds(fillDelay);
-    if (hasRisen || !xpData.isMaxLevelReaced()) {
+    if (hasRisen || !xpData->isMaxLevelReaced()) {
         tweenFill(*rightImage, fill, fillTime);
         tweenFill(*leftImage, fill, fillTime);
         co_await seconds(fillTime);
@@ -80,8 +77,8 @@ Routine XPLevelScript::showLevelUp()
 
 void RideXpGain::onStart()
 {
-    const XPLevelData& xpData = rideXp();
-    const float gain = XPLevelScript::rideGain();
+    const XPLevelData& xpData = globalProgress().xPLevelData;
+    const float gain = XPLevelScript::rideGain(game().levelDetails->levelXP);
     gainText->text = "+" + toFixed(gain, 0) + " XP";
 
     const auto bar = object().get<XPLevelScript>();

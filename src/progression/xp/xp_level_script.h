@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/stores/level_details.h"
 #include "engine/scene/behaviour.h"
 
 namespace pellion {
+
+struct XPLevelData;
 
 namespace ui {
 class Image;
@@ -23,11 +26,16 @@ public:
     Ref<ui::Image> rightImage;
     Ref<ui::Text> xpLevelText;  // its object carries the tween of a level-up
 
+    // Taken by UpdateXP.
+    LevelDetailsPtr levelDetails;  // the level that was ridden
+    XPLevelData* xpData = nullptr;
+    int levelXP = 0;
+
     int currentLevel = 0;  // before this ride
     int newLevel = -1;     // of the new total; -1 when no threshold says
 
-    /// What the ride that has just ended earns: the level's XP for a win, else a twentieth of it.
-    static float rideGain();
+    /// What the ride that has just ended earns of a level worth `levelXP`: all of it for a win, else a twentieth.
+    static float rideGain(int levelXP);
 
     void UpdateXP();
 
