@@ -96,7 +96,7 @@ public:
     bool isPerfectStart = false;
     bool isThrottleButtonDown = false;
     bool nitroOn = false;
-    bool isPaused = false;  // the racers' speeds step by frames, so a stopped clock alone does not hold them
+    bool isPaused = false;
 
     // The controls
     void StartCountDown();
@@ -111,6 +111,9 @@ public:
     void GetShiftStatus(CurrentShiftState newShiftState) { m_gearShiftState = newShiftState; }
     void RaceComplete();
 
+    /// The racers' speeds step by frames, so a stopped clock alone would not hold them: they hold while the race
+    /// is paused or a hint has stopped time.
+    bool isHeld() const { return isPaused || Time::scale() == 0; }
     bool IsThrottlePressed() const { return isThrottleButtonDown; }
     float GetTime() const { return timer; }
     bool HasOpponentFinishedAlready() const;

@@ -37,7 +37,7 @@ void Racer::findPartsAndStartEngine()
 void Racer::onUpdate()
 {
     const DragRaceController& controller = *DragRaceController::instance;
-    if (controller.isPaused)
+    if (controller.isHeld())
         return;
     soundController->ChangeEnginePitch(gearbox->currentTransfer);
     tachometer->CalculateTacho(gearbox->maxTransferSpeed, currentSpeed);

@@ -18,7 +18,7 @@ void WheelRotator::onUpdate()
 {
     constexpr float turnPerSpeed = 0.3f;  // degrees a frame for each km/h
     const DragRaceController& race = *DragRaceController::instance;
-    if (!race.raceStarted || race.isPaused)
+    if (!race.raceStarted || race.isHeld())
         return;
     const float speed = car ? car->GetCurrentSpeed() : carAI->GetCurrentSpeed();
     for (const auto& wheel : wheels)
