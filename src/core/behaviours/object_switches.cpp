@@ -4,41 +4,29 @@
 #include "engine/ui/controls/button.h"
 
 namespace pellion {
-namespace {
-
-void setActiveIfSet(Ref<SceneObject> object, bool active)
-{
-    if (object) {
-        object->setActive(active);
-    }
-}
-
-}  // namespace
 
 void EnableObjectOnEnable::onEnable()
 {
-    setActiveIfSet(objectToEnable, true);
+    setAllActive({objectToEnable}, true);
 }
 
 void EnableObjectOnDisable::onDisable()
 {
-    setActiveIfSet(objectToEnable, true);
+    setAllActive({objectToEnable}, true);
 }
 
 void DisableObjectOnEnable::onEnable()
 {
-    setActiveIfSet(objectToDisable, false);
+    setAllActive({objectToDisable}, false);
 }
 
 void DisableObjectOnDisable::onDisable()
 {
     if (!disableMultipleObjects) {
-        setActiveIfSet(objectToDisable, false);
+        setAllActive({objectToDisable}, false);
         return;
     }
-    for (const Ref<SceneObject>& listed : objectsToDisable) {
-        setActiveIfSet(listed, false);
-    }
+    setAllActive(objectsToDisable, false);
 }
 
 void DisableMMIfEnabled::onUpdate()
@@ -55,7 +43,7 @@ void EnableSpecifiedNumberOfRandomObjects::onEnable()
         return;
     }
     for (int i = 0; i < totalObjectsToEnable; ++i) {
-        setActiveIfSet(objectsList[gameRandom().range(0, totalObjects)], true);
+        setAllActive({objectsList[gameRandom().range(0, totalObjects)]}, true);
     }
 }
 

@@ -33,12 +33,6 @@ namespace {
 
 constexpr float launchDelay = 0.5f;  // seconds from the start signal until the bikes move
 
-void setShown(Ref<SceneObject> optional, bool shown)
-{
-    if (optional)
-        optional->setActive(shown);
-}
-
 void park(Racer& racer, Ref<SceneObject> place)
 {
     SceneObject& bike = racer.object();
@@ -247,10 +241,10 @@ void DragRaceController::RaceComplete()
     }
     for (const auto& object : objectsToDisableAtRaceEnd)
         object->hide();
-    setShown(dragRaceUI, false);
+    setAllActive({dragRaceUI}, false);
 
     finishDisplayWonOrLostImage->sprite = isLost ? finishLostSprite : finishWonSprite;
-    setShown(finishDisplay, true);
+    setAllActive({finishDisplay}, true);
     callAfter("EnablePlayerStatsUI", waitBeforeStatsDisplay, [this] { EnablePlayerStatsUI(); });
 }
 
@@ -258,9 +252,8 @@ void DragRaceController::EnablePlayerStatsUI()
 {
     park(*m_PlayerController, playerPositionAtRaceEnd);
     park(*m_AIController, opponentPositionAtRaceEnd);
-    setShown(finishDisplay, false);
-    setShown(finishFlag, false);
-    setShown(raceEndStatsUI, true);
+    setAllActive({finishDisplay, finishFlag}, false);
+    setAllActive({raceEndStatsUI}, true);
     if (const auto sound = SoundManager::Instance())
         sound->playBgSound(sound->mainMenuBg);
 }

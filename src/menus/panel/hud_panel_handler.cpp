@@ -22,12 +22,6 @@ void write(Ref<ui::Text> label, int value)
         label->text = toText(value);
 }
 
-void setShown(Ref<SceneObject> widget, bool isShown)
-{
-    if (widget)
-        widget->setActive(isShown);
-}
-
 }  // namespace
 
 void HudPanelHandler::refreshView()
@@ -51,21 +45,20 @@ void HudPanelHandler::backButtonPressed()
 
 void HudPanelHandler::showHudPanel(bool shouldShowBackButton)
 {
-    setShown(hudPanel, true);
-    setShown(backButton, shouldShowBackButton);
+    setAllActive({hudPanel}, true);
+    setAllActive({backButton}, shouldShowBackButton);
 }
 
 void HudPanelHandler::hideHudPanel()
 {
-    setShown(hudPanel, false);
+    setAllActive({hudPanel}, false);
 }
 
 void HudPanelHandler::ActiveSceneChanged(const std::string& /*oldScene*/, const std::string& newScene)
 {
     const auto lowerCase = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
     const bool isMenu = std::ranges::equal(newScene, std::string_view("mainmenu"), {}, lowerCase);
-    setShown(hudPanel, isMenu);
-    setShown(backButton, isMenu);
+    setAllActive({hudPanel, backButton}, isMenu);
 }
 
 bool HudPanelHandler::CheckInternetConnection() const
