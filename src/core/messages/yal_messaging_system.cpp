@@ -1,6 +1,7 @@
 #include "core/messages/yal_messaging_system.h"
 
 #include "engine/base/log.h"
+#include "engine/base/number_text.h"
 #include "engine/base/random.h"
 #include "engine/storage/local_date.h"
 
@@ -9,8 +10,7 @@ namespace {
 
 std::string timeOfDay()
 {
-    const int second = secondsOfDay();
-    return fmt::format("{:02}:{:02}:{:02}", second / 3600, second / 60 % 60, second % 60);
+    return toClockText(secondsOfDay());
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ std::string toFixed(float value, int decimals)
     return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
 }
 
+std::string toClockText(int seconds)
+{
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 std::optional<int> parseInt(std::string_view text)
 {
     return parse<int>(text);

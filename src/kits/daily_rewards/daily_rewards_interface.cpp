@@ -1,10 +1,9 @@
 #include "kits/daily_rewards/daily_rewards_interface.h"
 
+#include "engine/base/number_text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "kits/daily_rewards/daily_rewards.h"
-
-#include <fmt/core.h>
 
 namespace pellion {
 
@@ -27,8 +26,7 @@ void DailyRewardsInterface::onLateUpdate()
     }
     claimButton->object().setActive(isWaiting);
     countdown->setActive(!isWaiting);
-    const int wait = dailyRewards->secondsToWait();
-    countdownText->text = fmt::format("{:02}:{:02}:{:02}", wait / 3600, wait / 60 % 60, wait % 60);
+    countdownText->text = toClockText(dailyRewards->secondsToWait());
 }
 
 }  // namespace pellion

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 namespace pellion {
 namespace {
@@ -62,6 +63,13 @@ TEST(NumberText, IsShortAndRoundsHalvesAwayFromZero)
     for (const char* bad : {"", "1.5", "12x", "99999999999"})
         EXPECT_FALSE(parseInt(bad)) << bad;
     EXPECT_FALSE(parseFloat("nan"));
+}
+
+TEST(NumberText, AClockGivesHoursMinutesAndSecondsTwoDigitsEach)
+{
+    const std::pair<int, const char*> cases[] = {{0, "00:00:00"}, {3725, "01:02:05"}, {86399, "23:59:59"}};
+    for (const auto& [seconds, clock] : cases)
+        EXPECT_EQ(toClockText(seconds), clock) << seconds;
 }
 
 }  // namespace
