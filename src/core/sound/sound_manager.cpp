@@ -37,6 +37,14 @@ void playEffect(Sfx sfx)
         sound->playSfx(sfx);
 }
 
+void startMenuMusic()
+{
+    audio().listenerPaused = false;
+    audio().listenerVolume = 1;
+    if (const auto sound = SoundManager::Instance())
+        sound->playBgSound(sound->mainMenuBg);
+}
+
 AudioClip randomClip(const std::vector<AudioClip>& clips)
 {
     return clipAt(clips, effectsRandom().range(0, static_cast<int>(clips.size())));

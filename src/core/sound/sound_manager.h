@@ -122,6 +122,9 @@ private:
 /// Plays the effect if there is a sound manager.
 void playEffect(Sfx sfx);
 
+/// Loops the menu's music, and lets the listener hear again after a ride or a match that paused or muted it.
+void startMenuMusic();
+
 /// Any one of the clips; an empty clip when there are none.
 AudioClip randomClip(const std::vector<AudioClip>& clips);
 

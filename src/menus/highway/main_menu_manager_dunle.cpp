@@ -5,7 +5,6 @@
 #include "core/sound/sound_manager.h"
 #include "devtools/debug_utility.h"
 #include "devtools/time_debugger.h"
-#include "engine/audio/audio.h"
 #include "engine/base/number_text.h"
 #include "engine/net/links.h"
 #include "engine/render/camera.h"
@@ -37,14 +36,6 @@ void silenceRideSounds()
         sound->audioSourceObjects.policeRadioAudioSource->stop();
         sound->ResetCountDown();
     }
-}
-
-void startMenuMusic()
-{
-    audio().listenerPaused = false;
-    audio().listenerVolume = 1;
-    if (const auto sound = SoundManager::Instance())
-        sound->playBgSound(sound->mainMenuBg);
 }
 
 }  // namespace

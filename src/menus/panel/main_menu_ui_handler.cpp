@@ -3,7 +3,6 @@
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
 #include "core/sound/sound_manager.h"
-#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/designer_tween.h"
 #include "menus/panel/car_state_panel_handler.h"
@@ -48,10 +47,7 @@ void MainMenuUIHandler::onEnable()
 {
     // A match may have been left while it was paused.
     Time::setScale(1);
-    audio().listenerPaused = false;
-    audio().listenerVolume = 1;
-    if (const auto sound = SoundManager::Instance())
-        sound->playBgSound(sound->mainMenuBg);
+    startMenuMusic();
 }
 
 void MainMenuUIHandler::onStart()
