@@ -120,6 +120,11 @@ float angleBetween(Quat a, Quat b)
     return 2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * radiansToDegrees;
 }
 
+float headingOf(Vec3 direction)
+{
+    return std::atan2(direction.x, direction.z) * radiansToDegrees;
+}
+
 Vec3 normalized(Vec3 vector)
 {
     const float length = glm::length(vector);

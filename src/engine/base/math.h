@@ -73,6 +73,8 @@ float deltaAngle(float from, float to);
 float lerpAngle(float from, float to, float t);
 float angleBetween(Vec3 a, Vec3 b);
 float angleBetween(Quat a, Quat b);
+/// The yaw that faces along `direction`: 0 along +z, 90 along +x.
+float headingOf(Vec3 direction);
 
 /// The direction of `vector`, or zero when it has none.
 Vec3 normalized(Vec3 vector);

@@ -17,11 +17,6 @@ float groundDistance(Vec3 from, Vec3 to)
     return std::hypot(to.x - from.x, to.z - from.z);
 }
 
-float headingOf(Vec3 direction)
-{
-    return std::atan2(direction.x, direction.z) * radiansToDegrees;
-}
-
 }  // namespace
 
 void NavigationAgent::setDestination(Vec3 destination)

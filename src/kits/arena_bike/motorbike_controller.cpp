@@ -104,7 +104,7 @@ void MotorbikeController::turn()
     float heading = object().euler().y + steering_ * rate * Time::step;
     if (pace > reverseSpeed) {
         // Only a wall makes the bike slip further than a drift does.
-        const float slip = deltaAngle(heading, std::atan2(body_->velocity.x, body_->velocity.z) * radiansToDegrees);
+        const float slip = deltaAngle(heading, headingOf(body_->velocity));
         heading += moveTowards(slip, 0.0f, freeSlip) * deflection * Time::step;
     }
     object().setEuler({0, heading, 0});

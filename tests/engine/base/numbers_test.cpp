@@ -25,6 +25,7 @@ TEST(Rotations, FollowTheWorldsAxes)
     expectNear(toEuler(fromEuler({90, 30, 0})), {90, 30, 0});
     expectNear(toEuler(lookRotation({-1, 0, 0})), {0, 270, 0});
     expectNear(toEuler(slerpUnclamped({}, fromEuler({0, 20, 0}), 2)), {0, 40, 0});
+    EXPECT_NEAR(headingOf(fromEuler({0, -120, 0}) * worldForward), -120, 1e-3f);
 }
 
 TEST(Blending, ClampsAndSurvivesZero)
