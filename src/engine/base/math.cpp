@@ -131,6 +131,11 @@ Vec3 normalized(Vec3 vector)
     return length < tiny ? Vec3(0) : vector / length;
 }
 
+float groundDistance(Vec3 from, Vec3 to)
+{
+    return std::hypot(to.x - from.x, to.z - from.z);
+}
+
 Vec3 slerp(Vec3 from, Vec3 to, float t)
 {
     const float fromLength = glm::length(from);

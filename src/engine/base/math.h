@@ -78,6 +78,8 @@ float headingOf(Vec3 direction);
 
 /// The direction of `vector`, or zero when it has none.
 Vec3 normalized(Vec3 vector);
+/// How far apart the two are seen from above: their heights are left out.
+float groundDistance(Vec3 from, Vec3 to);
 /// Turns the direction and blends the length; a zero vector blends in a straight line.
 Vec3 slerp(Vec3 from, Vec3 to, float t);
 

@@ -12,11 +12,6 @@ constexpr float destinationReach = 60;  // metres off the mesh
 constexpr float closeEnough = 0.25f;    // metres
 constexpr float cornerCutting = 0.5f;   // metres before a corner at which it aims for the next
 
-float groundDistance(Vec3 from, Vec3 to)
-{
-    return std::hypot(to.x - from.x, to.z - from.z);
-}
-
 }  // namespace
 
 void NavigationAgent::setDestination(Vec3 destination)

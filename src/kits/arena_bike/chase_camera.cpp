@@ -39,7 +39,7 @@ void ChaseCamera::track(const SceneObject& bike)
 {
     const View& chosen = views.at(viewIndex_);
     const Vec3 position = bike.position();
-    if (!isTracking_ || std::hypot(position.x - focus_.x, position.z - focus_.z) > teleportDistance) {
+    if (!isTracking_ || groundDistance(focus_, position) > teleportDistance) {
         isTracking_ = true;
         view_ = chosen;
         focus_ = position;
