@@ -7,15 +7,9 @@ enum class Ease {
     InSine,
     OutSine,
     InOutSine,
-    InQuad,
     OutQuad,
-    InOutQuad,
-    InCubic,
     OutCubic,
-    InOutCubic,
-    InBack,
     OutBack,
-    OutElastic,
     OutBounce,
 };
 
