@@ -24,7 +24,7 @@ struct PointerEvent {
 };
 
 struct WheelEvent {
-    Vec2 notches{0};
+    Vec2 notches{0};  // +y away from the player, +x to the right
     Vec2 position{0};
 };
 

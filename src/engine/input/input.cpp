@@ -16,12 +16,6 @@ namespace {
 using Names = std::set<std::string, std::less<>>;
 using Action = PointerEvent::Action;
 
-/// What changed in one frame.
-struct Changes {
-    Names pressed;
-    Names released;
-};
-
 /// Applies the queued events at the start of each frame.
 class InputState final : public System {
 public:
@@ -29,11 +23,10 @@ public:
     std::vector<InputEvent> events;
 
     Names keysDown;
-    Changes keys;
+    Names keysPressed;  // in this frame
     std::vector<Pointer> pointers;
     Vec2 pointerPosition{0};
     Vec2 pointerDelta{0};
-    Vec2 wheel{0};
     std::string typed;
     Vec3 gravity{0};
     std::optional<Quat> attitude;
@@ -46,9 +39,8 @@ private:
     void run(Phase) override
     {
         events.clear();
-        keys = {};
+        keysPressed.clear();
         pointerDelta = {};
-        wheel = {};
         typed.clear();
         std::erase_if(pointers, [](const Pointer& pointer) { return pointer.released; });
         for (Pointer& pointer : pointers)
@@ -73,8 +65,8 @@ private:
     {
         event.key = canonicalKey(event.key);
         const bool changed = event.down ? keysDown.insert(event.key).second : keysDown.erase(event.key) > 0;
-        if (changed)
-            (event.down ? keys.pressed : keys.released).insert(event.key);
+        if (changed && event.down)
+            keysPressed.insert(event.key);
         return changed;
     }
 
@@ -100,11 +92,8 @@ private:
         return true;
     }
 
-    bool apply(const WheelEvent& event)
-    {
-        wheel += event.notches;
-        return true;
-    }
+    // The controls take the wheel from the events.
+    bool apply(const WheelEvent&) { return true; }
 
     bool apply(const TextEvent& event)
     {
@@ -126,7 +115,6 @@ private:
 
     bool apply(ReleaseAllEvent)
     {
-        keys.released.merge(keysDown);
         keysDown.clear();
         for (Pointer& pointer : pointers)
             pointer.released = true;
@@ -166,12 +154,7 @@ bool keyHeld(std::string_view key)
 
 bool keyPressed(std::string_view key)
 {
-    return state().keys.pressed.contains(canonicalKey(key));
-}
-
-bool keyReleased(std::string_view key)
-{
-    return state().keys.released.contains(canonicalKey(key));
+    return state().keysPressed.contains(canonicalKey(key));
 }
 
 bool backPressed()
@@ -184,19 +167,9 @@ const std::vector<Pointer>& pointers()
     return state().pointers;
 }
 
-bool pointerHeld()
-{
-    return std::ranges::any_of(pointers(), [](const Pointer& pointer) { return pointer.pressed || !pointer.released; });
-}
-
 bool pointerPressed()
 {
     return std::ranges::any_of(pointers(), &Pointer::pressed);
-}
-
-bool pointerReleased()
-{
-    return std::ranges::any_of(pointers(), &Pointer::released);
 }
 
 Vec2 pointerPosition()
@@ -207,11 +180,6 @@ Vec2 pointerPosition()
 Vec2 pointerDelta()
 {
     return state().pointerDelta;
-}
-
-Vec2 wheel()
-{
-    return state().wheel;
 }
 
 const std::string& typedText()

@@ -10,10 +10,9 @@
 /// Positions are pixels from the screen's bottom left corner.
 namespace pellion::input {
 
-/// A key that goes down and up within one frame is pressed, held and released in that frame.
+/// A key that goes down and up within one frame is pressed and held in that frame.
 bool keyHeld(std::string_view key);
 bool keyPressed(std::string_view key);
-bool keyReleased(std::string_view key);
 
 inline constexpr std::string_view backKey = "Escape";
 bool backPressed();
@@ -31,14 +30,10 @@ struct Pointer {
 
 /// The pointers that are down, or were lifted in this frame, oldest first.
 const std::vector<Pointer>& pointers();
-bool pointerHeld();
 bool pointerPressed();
-bool pointerReleased();
 /// Of whichever pointer acted last, be it only the mouse hovering.
 Vec2 pointerPosition();
 Vec2 pointerDelta();
-/// Notches turned in this frame: +y away from the player, +x to the right.
-Vec2 wheel();
 /// The characters typed in this frame, as UTF-8.
 const std::string& typedText();
 
