@@ -64,11 +64,6 @@ std::shared_ptr<SceneLoad> SceneManager::loadInBackground(std::string_view name,
     return state;
 }
 
-void SceneManager::unload(std::string_view name)
-{
-    unloadRequests_.emplace_back(name);
-}
-
 bool SceneManager::isLoaded(std::string_view name) const
 {
     return loadedRoot(name) != nullptr;
@@ -119,9 +114,6 @@ SceneObject* SceneManager::loadedRoot(std::string_view name) const
 
 void SceneManager::applyRequests()
 {
-    for (const std::string& name : std::exchange(unloadRequests_, {}))
-        close(name);
-
     for (BackgroundLoad& load : std::exchange(backgroundLoads_, {})) {
         SceneLoad& state = *load.state;
         if (state.progress >= readyProgress && state.allowActivation) {
@@ -161,18 +153,6 @@ void SceneManager::open(int buildIndex, LoadMode mode)
 
     if (mode == LoadMode::Replace)
         activeSceneChanged.raise(previous, scene.name);
-}
-
-void SceneManager::close(std::string_view name)
-{
-    SceneObject* root = loadedRoot(name);
-    if (!root || loaded_.size() == 1)
-        return;
-
-    if (root == active_)
-        setActive(loaded_[loaded_.front().get() == root ? 1 : 0]->name);
-    root->finish();
-    std::erase_if(loaded_, [&](const auto& loaded) { return loaded.get() == root && root != active_; });
 }
 
 void SceneManager::closeAll()

@@ -35,8 +35,6 @@ public:
     void load(int buildIndex);
     /// Takes a few frames. For an unknown scene, which is logged, the result is already done.
     std::shared_ptr<SceneLoad> loadInBackground(std::string_view name, LoadMode mode = LoadMode::Replace);
-    /// At the end of the frame. The last scene stays.
-    void unload(std::string_view name);
 
     bool isLoaded(std::string_view name) const;
     const std::string& activeName() const { return active_->name; }
@@ -65,7 +63,6 @@ private:
     SceneObject* loadedRoot(std::string_view name) const;
     void applyRequests();
     void open(int buildIndex, LoadMode mode);
-    void close(std::string_view name);
     void closeAll();
 
     std::vector<Template> build_;
@@ -75,7 +72,6 @@ private:
 
     int requested_ = -1;  // a build index
     std::vector<BackgroundLoad> backgroundLoads_;
-    std::vector<std::string> unloadRequests_;
 };
 
 /// The current world's scenes.

@@ -149,11 +149,6 @@ TEST_F(Lifecycle, AnAddedSceneWaitsUntilItsActivationIsAllowed)
     load->allowActivation = true;
     stepFrames();
     EXPECT_TRUE(load->isDone && findObject("one") && findObject("old"));
-
-    scenes().unload("");
-    stepFrames();
-    EXPECT_EQ(scenes().activeName(), "One");
-    EXPECT_FALSE(findObject("old"));
 }
 
 TEST_F(Lifecycle, ThePausedGameStandsStill)
