@@ -233,19 +233,15 @@ void readJson(std::string_view text, const FieldList& list, UnknownFields unknow
     reader.leaveRecord();
 }
 
-void readJsonFile(const std::string& path, const FieldList& list, UnknownFields unknown)
+void readTable(std::string_view fileName, const FieldList& list)
 {
+    const std::string path = dataPath(fileName);
     const std::string text = readFile(path);
     try {
-        readJson(text, list, unknown);
+        readJson(text, list, UnknownFields::Refuse);
     } catch (const DataError& error) {
         throw DataError(fmt::format("{}: {}", path, error.what()));
     }
-}
-
-void readTable(std::string_view fileName, const FieldList& list)
-{
-    readJsonFile(dataPath(fileName), list, UnknownFields::Refuse);
 }
 
 std::string writeJson(const FieldList& list)

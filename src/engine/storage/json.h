@@ -10,9 +10,6 @@ enum class UnknownFields { Refuse, Ignore };
 /// given by name or number. Throws a DataError that names the field.
 void readJson(std::string_view text, const FieldList& list, UnknownFields unknown = UnknownFields::Refuse);
 
-/// The same for a file; errors name it too.
-void readJsonFile(const std::string& path, const FieldList& list, UnknownFields unknown);
-
 /// Reads a table shipped in the data folder. Errors name the file and the field, and a misspelt field is one.
 ///
 ///     readTable("tables/opponents.json", [&](Fields& field) { field("opponents", opponents); });
