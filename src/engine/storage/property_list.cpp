@@ -165,11 +165,6 @@ int PropertyValue::integer() const
     return as<int>("integer");
 }
 
-float PropertyValue::real() const
-{
-    return as<float>("real");
-}
-
 bool PropertyValue::boolean() const
 {
     return as<bool>("true");

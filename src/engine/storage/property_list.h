@@ -50,7 +50,6 @@ public:
 
     const std::string& text() const;
     int integer() const;
-    float real() const;
     bool boolean() const;
     const PropertyArray& array() const;
     const PropertyDictionary& dictionary() const;
