@@ -270,11 +270,6 @@ Sequence& Sequence::wait(float seconds)
     return *this;
 }
 
-Sequence& Sequence::call(std::function<void()> action)
-{
-    return then(Tween::make(*this, 0, {.write = [](Vec4, float) {}}).onComplete(*target_, std::move(action)));
-}
-
 void Sequence::show(float time)
 {
     // Going back, the later steps are undone first, so that each property ends at its earliest start value.

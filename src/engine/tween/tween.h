@@ -116,7 +116,6 @@ public:
     /// Starts together with the step before.
     Sequence& with(Tween& step);
     Sequence& wait(float seconds);
-    Sequence& call(std::function<void()> action);
 
 private:
     struct Step {

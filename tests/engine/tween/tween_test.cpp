@@ -94,7 +94,11 @@ TEST_F(Tweens, AShakeSwingsBackTurnedAsideByNoMoreThanItsRandomnessAndLeavesTheG
 
 TEST_F(Tweens, ASequenceRunsItsStepsInTurnAndAgain)
 {
-    Sequence::make(box).then(slideTo(10, 1)).call([&] { ++completions; }).wait(1).then(slideTo(20, 1)).loops(2);
+    Sequence::make(box)
+        .then(slideTo(10, 1).onComplete(box, [&] { ++completions; }))
+        .wait(1)
+        .then(slideTo(20, 1))
+        .loops(2);
     for (const float expected : {5, 10, 15, 5, 10, 15, 20}) {
         stepSeconds(x() == 0 ? 0.5f : 1);
         EXPECT_NEAR(x(), expected, 1e-2f);
