@@ -29,11 +29,6 @@ bool Button::takesDrag(Vec2) const
     return draggable;
 }
 
-void Button::dragBegan(const Touch& touch)
-{
-    onDragBegin.raise(touch);
-}
-
 void Button::dragged(const Touch& touch)
 {
     onDrag.raise(touch);

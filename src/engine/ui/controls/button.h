@@ -21,7 +21,6 @@ public:
     Event<> onClick;
     Event<> onPress;
     Event<> onRelease;
-    Event<const Touch&> onDragBegin;
     Event<const Touch&> onDrag;
     Event<const Touch&> onDragEnd;
 
@@ -33,7 +32,6 @@ private:
     void pressed(const Touch& touch) override;
     void released() override;
     bool takesDrag(Vec2 direction) const override;
-    void dragBegan(const Touch& touch) override;
     void dragged(const Touch& touch) override;
     void dragEnded(const Touch& touch) override;
 };
