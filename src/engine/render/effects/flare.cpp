@@ -10,11 +10,9 @@
 namespace pellion {
 
 Flare::Flare(Color glareColor, float glareSize)
-    : color(glareColor), size(glareSize), glare_(effectMaterial(stampTexture(Stamp::Glow), Material::Blend::Additive)),
-      ghost_(effectMaterial(stampTexture(Stamp::Dot), Material::Blend::Additive))
+    : color(glareColor), size(glareSize), glare_(effectMaterial(stampTexture(Stamp::Glow), Material::Blend::Additive))
 {
     glare_.setNumber(property::fog, 0.25f);
-    ghost_.alwaysOnTop = true;
 }
 
 void Flare::collect(DrawList& list)
@@ -34,25 +32,6 @@ void Flare::collect(DrawList& list)
     if (streak > 0) {
         const Mat4 placement = quadPlacement(center, list.right * side * streak, list.up * side * 0.14f);
         list.add({&unitQuad(), 0, &glare_, placement, tint});
-    }
-    addGhosts(list, tint);
-}
-
-void Flare::addGhosts(DrawList& list, Color tint) const
-{
-    const Vec3 source = list.camera.worldToViewport(object().position());
-    if (source.z <= 0)
-        return;
-
-    const Vec2 fromMiddle = Vec2(source) - 0.5f;
-    const float strength = 0.12f * inverseLerp(0.6f, 0.4f, std::max(std::abs(fromMiddle.x), std::abs(fromMiddle.y)));
-    const float distance = list.camera.nearPlane * 20;
-    for (int ghost = 0; ghost < ghosts; ++ghost) {
-        const float along = lerp(0.55f, -1.1f, float(ghost) / float(ghosts));
-        const float side = distance * (0.04f + 0.045f * float(ghost * 2 % 3));
-        const Vec3 center = list.camera.viewportToWorld({fromMiddle * along + 0.5f, distance});
-        const Mat4 placement = quadPlacement(center, list.right * side, list.up * side);
-        list.add({&unitQuad(), 0, &ghost_, placement, tint.withAlpha(tint.a * strength)});
     }
 }
 

@@ -20,7 +20,6 @@ public:
     float size = 1;         // metres across
     float leastAngle = 0;   // degrees across, below which distance does not shrink it
     float streak = 0;       // length of a level streak through it, in sizes
-    int ghosts = 0;         // faint discs strung through the middle of the picture; nothing hides these
     bool directed = false;  // seen only from the side that its object's +z points to
     Ref<FlareBatch> batch;
 
@@ -29,10 +28,7 @@ public:
     void collect(DrawList& list) override;
 
 private:
-    void addGhosts(DrawList& list, Color tint) const;
-
     Material glare_;
-    Material ghost_;
 };
 
 }  // namespace pellion
