@@ -102,29 +102,11 @@ struct Layers {
             add(brush, ink, core);
         }
     }
-
-    void addSliced(const Brush& brush, Ink ink, const Sprite& sprite) const
-    {
-        const Vec2 texels(ink.texture->size());
-        const Box whole{Vec2(0), texels};
-        const Box middle = whole.shrunk(sprite.border);
-        const Vec2 room = ink.area.size() / glm::max(sprite.border.total(), Vec2(1));
-        const float scale = std::min({sprite.borderScale, room.x, room.y});
-        const Box inner{ink.area.min + middle.min * scale, ink.area.max - (texels - middle.max) * scale};
-
-        const Box wholeUv = ink.uv;
-        for (int cell = 0; cell < 9; ++cell) {
-            const Box source = ninth(whole, middle, cell);
-            ink.uv = {wholeUv.at(source.min / texels), wholeUv.at(source.max / texels)};
-            ink.pictureArea = ninth(ink.area, inner, cell);
-            add(brush, ink, ink.pictureArea);
-        }
-    }
 };
 
 Box pictureArea(Image::Fit fit, const Box& box, const Texture* texture)
 {
-    if (!texture || fit == Image::Fit::Stretch || fit == Image::Fit::Sliced) {
+    if (!texture || fit == Image::Fit::Stretch) {
         return box;
     }
     const Vec2 texels(texture->size());
@@ -152,13 +134,10 @@ void Image::paint(DrawList& list, const Brush& inherited, const Box& box) const
     const Box area = picture.overlap(box);
     const Layers layers{list, filledRegions(*this, area)};
 
-    const bool sliced = texture && fit == Fit::Sliced;
     const bool shaped =
         cornerRadius > 0 || border.width > 0 || slant != 0 || (!texture && needsSmoothEdges(brush, area));
     const auto addLayer = [&](const Brush& layerBrush, const Ink& layer) {
-        if (sliced) {
-            layers.addSliced(layerBrush, layer, sprite);
-        } else if (shaped) {
+        if (shaped) {
             layers.addShape(layerBrush, layer, !hollow);
         } else {
             layers.add(layerBrush, layer, area);
@@ -177,7 +156,7 @@ void Image::paint(DrawList& list, const Brush& inherited, const Box& box) const
         Ink under = ink;
         under.color = shadow.color;
         under.endColor = shadow.color;
-        if (texture && (sliced || !shaped)) {
+        if (texture && !shaped) {
             addLayer(brush.moved(shadow.offset), under);
         } else {
             under.texture = nullptr;

@@ -8,14 +8,13 @@
 namespace pellion::ui {
 
 /// A tinted picture or, without a sprite, a plain shape. Corners, border and shadow are computed for each pixel, so
-/// they are sharp at any size; they also shape a picture, unless it is sliced.
+/// they are sharp at any size; they also shape a picture.
 class Image final : public Graphic {
 public:
     enum class Fit {
         Stretch,
         Contain,  // keeps the picture's aspect, leaving bands
         Cover,    // keeps the picture's aspect, cropping it
-        Sliced,   // stretches all but the sprite's border
     };
     enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Radial };
 

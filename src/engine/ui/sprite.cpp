@@ -5,7 +5,7 @@
 
 namespace pellion::ui {
 
-Sprite::Sprite(std::string resource, Insets slicedBorder) : border(slicedBorder), resource_(std::move(resource)) {}
+Sprite::Sprite(std::string resource) : resource_(std::move(resource)) {}
 
 Sprite::Sprite(std::shared_ptr<Texture> texture) : texture_(std::move(texture))
 {

@@ -14,12 +14,9 @@ namespace pellion::ui {
 /// A picture for an Image; a cheap value, which may be empty.
 class Sprite {
 public:
-    Insets border;          // texels at each edge that keep their size when the image is sliced
-    float borderScale = 1;  // canvas units per texel of that border
-
     Sprite() = default;
     /// A picture resource, such as "icons/coin". It is not read until it is first drawn.
-    explicit Sprite(std::string resource, Insets slicedBorder = {});
+    explicit Sprite(std::string resource);
     explicit Sprite(std::shared_ptr<Texture> texture);
 
     explicit operator bool() const { return texture_ || !resource_.empty(); }
