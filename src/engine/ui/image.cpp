@@ -47,11 +47,9 @@ std::vector<Region> filledRegions(const Image& image, const Box& box)
     if (amount == 1 || image.fill == Image::Fill::Radial) {
         return {Region{}};
     }
-    const int axis = image.fill == Image::Fill::FromLeft || image.fill == Image::Fill::FromRight ? 0 : 1;
-    const bool fromLow = image.fill == Image::Fill::FromLeft || image.fill == Image::Fill::FromBottom;
-    Vec2 normal(0);
-    normal[axis] = fromLow ? -1 : 1;
-    return {{{normal, glm::dot(normal, box.at(Vec2(fromLow ? amount : 1 - amount)))}}};
+    // The fill grows from the left edge.
+    const Vec2 normal(-1, 0);
+    return {{{normal, glm::dot(normal, box.at(Vec2(amount)))}}};
 }
 
 /// One of the nine cells into which `inner` cuts `outer`, counted by rows from the bottom left.

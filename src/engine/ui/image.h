@@ -16,7 +16,7 @@ public:
         Contain,  // keeps the picture's aspect, leaving bands
         Cover,    // keeps the picture's aspect, cropping it
     };
-    enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Radial };
+    enum class Fill { FromLeft, Radial };
 
     Sprite sprite;
     Fit fit = Fit::Stretch;
