@@ -3,9 +3,6 @@
 #include "engine/base/bounds.h"
 #include "engine/scene/component.h"
 
-#include <cstdint>
-#include <vector>
-
 namespace pellion {
 
 class RigidBody;
@@ -26,12 +23,12 @@ public:
     /// The body's object if there is a body, else this collider's own.
     SceneObject& owner() const;
 
-    enum class Kind { Box, Sphere, Capsule, Mesh };
+    enum class Kind { Box, Capsule };
 
     /// The shape at a given scale.
     struct Form {
         Kind kind = Kind::Box;
-        Vec3 halfSize{0};  // metres; for a mesh, the scale itself
+        Vec3 halfSize{0};  // metres
 
         bool operator==(const Form&) const = default;
     };
@@ -50,14 +47,6 @@ public:
     Form form(Vec3 scale) const override;
 };
 
-class SphereCollider final : public Collider {
-public:
-    float radius;
-
-    explicit SphereCollider(float sphereRadius = 0.5f) : radius(sphereRadius) {}
-    Form form(Vec3 scale) const override;
-};
-
 class CapsuleCollider final : public Collider {
 public:
     float radius;
@@ -69,16 +58,6 @@ public:
     {
     }
     Form form(Vec3 scale) const override;
-};
-
-/// Triangles that are solid from both sides. For scenery and kinematic bodies only.
-class MeshCollider final : public Collider {
-public:
-    const std::vector<Vec3> vertices;
-    const std::vector<std::uint32_t> indices;  // three to a triangle
-
-    MeshCollider(std::vector<Vec3> meshVertices, std::vector<std::uint32_t> meshIndices);
-    Form form(Vec3 scale) const override { return {Kind::Mesh, scale}; }
 };
 
 }  // namespace pellion

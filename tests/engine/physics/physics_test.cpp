@@ -54,12 +54,8 @@ protected:
         return body;
     }
 
-    MeshCollider& addMeshFloor()
-    {
-        return root_.addChild("floor").add<MeshCollider>(
-            std::vector<Vec3>{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}},
-            std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
-    }
+    /// Its top is at a height of 0.
+    BoxCollider& addFloor() { return addBox("floor", {0, -0.5f, 0}, {100, 1, 100}); }
 
     SceneObject& root_ = build([](SceneObject&) {});
 };
@@ -95,11 +91,11 @@ TEST_F(PhysicsTest, AGlancingHeadOnIsReportedAlongTheRoadToBothSides)
     EXPECT_NEAR(theirs.relativeVelocity.z, fullSpeed + 20, 0.01f);
 }
 
-TEST_F(PhysicsTest, BodiesComeToRestOnAMeshAndReportItOnce)
+TEST_F(PhysicsTest, BodiesComeToRestOnTheFloorAndReportItOnce)
 {
-    addMeshFloor();
+    addFloor();
     SceneObject& ball = root_.addChild("ball", {3, 2, 0});
-    ball.add<SphereCollider>(0.5f);
+    ball.add<BoxCollider>(Vec3(1));
     ball.add<RigidBody>().velocity.y = -fullSpeed;
     SceneObject& log = root_.addChild("log", {-3, 2, 0});
     log.add<CapsuleCollider>(0.3f, 2.0f).axis = 2;
@@ -201,11 +197,11 @@ TEST_F(PhysicsTest, ForcesActInTheNextStepWithinTheBodysLimits)
 
 TEST_F(PhysicsTest, RaysAndOverlapsSeeTheWorldAsItIsNow)
 {
-    addMeshFloor();
+    addFloor();
     addBox("around", {0, 1, 0}, Vec3(1));
     addTrigger("trigger", {0, 1, 5}, Vec3(1));
     SceneObject& ball = root_.addChild("ball", {0, 1, 50});
-    ball.add<SphereCollider>(1.0f);
+    ball.add<BoxCollider>(Vec3(2));
     ball.setLayer(layerNamed("Balls"));
     stepFrames();
     ball.setPosition({0, 1, 10});

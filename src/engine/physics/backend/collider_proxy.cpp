@@ -19,15 +19,6 @@ std::unique_ptr<btCollisionShape> makeCapsule(Vec3 halfSize)
     return std::make_unique<btCapsuleShape>(radius, 2 * (halfSize.y - radius));
 }
 
-std::unique_ptr<btTriangleMesh> makeTriangles(const MeshCollider& mesh, Vec3 scale)
-{
-    auto triangles = std::make_unique<btTriangleMesh>();
-    const auto corner = [&](std::size_t index) { return toBullet(mesh.vertices[mesh.indices[index]] * scale); };
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-        triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
-    return triangles;
-}
-
 }  // namespace
 
 Bounds boundsAround(const PlacedShape& placed)
@@ -71,12 +62,7 @@ void ColliderProxy::rebuildShape()
     const Vec3 halfSize = glm::max(makeup.form.halfSize, smallestHalfSize);
     switch (makeup.form.kind) {
     case Collider::Kind::Box: shape_ = std::make_unique<btBoxShape>(toBullet(halfSize)); break;
-    case Collider::Kind::Sphere: shape_ = std::make_unique<btSphereShape>(halfSize.x); break;
     case Collider::Kind::Capsule: shape_ = makeCapsule(halfSize); break;
-    case Collider::Kind::Mesh:
-        triangles_ = makeTriangles(static_cast<const MeshCollider&>(collider), makeup.form.halfSize);
-        shape_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);
-        break;
     }
     shape_->setUserPointer(this);
     placed.shape = shape_.get();

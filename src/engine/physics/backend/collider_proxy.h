@@ -67,7 +67,6 @@ private:
 
     std::uint32_t transformVersion_ = 0;
     Vec3 scale_{1};
-    std::unique_ptr<btTriangleMesh> triangles_;
     std::unique_ptr<btCollisionShape> shape_;
 };
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 namespace pellion::physics_backend {
@@ -34,40 +33,6 @@ Gap gapBetween(const PlacedShape& first, const PlacedShape& second)
     // The normal comes in the first shape's own axes.
     return {.width = result.distance - first.shape->getMargin() - second.shape->getMargin(),
             .direction = -(first.pose.getBasis() * result.normal)};
-}
-
-/// Visits a convex `target` itself, or each triangle of a mesh that `visitor` can reach along `motion`.
-template <class Visit>
-void forEachConvexPiece(const PlacedShape& target, const PlacedShape& visitor, const btVector3& motion, Visit visit)
-{
-    if (target.shape->isConvex()) {
-        visit(target);
-        return;
-    }
-
-    struct Triangles final : btTriangleCallback {
-        const btTransform& pose;
-        Visit& visit;
-
-        Triangles(const btTransform& meshPose, Visit& onTriangle) : pose(meshPose), visit(onTriangle) {}
-
-        void processTriangle(btVector3* corners, int, int) override
-        {
-            btTriangleShape triangle(corners[0], corners[1], corners[2]);
-            triangle.setMargin(0);
-            visit(PlacedShape{&triangle, pose});
-        }
-    };
-
-    btVector3 low;
-    btVector3 high;
-    visitor.shape->getAabb(target.pose.inverseTimes(visitor.pose), low, high);
-    const btVector3 localMotion = target.pose.getBasis().transpose() * motion;
-    low.setMin(low + localMotion);
-    high.setMax(high + localMotion);
-
-    Triangles triangles(target.pose, visit);
-    static_cast<const btConcaveShape*>(target.shape)->processAllTriangles(&triangles, low, high);
 }
 
 /// Moves up by the measured gap again and again, which can never step through a convex obstacle.
@@ -120,19 +85,6 @@ std::optional<ShapeRayHit> castRayAtBox(const btVector3& origin, const btVector3
     return ShapeRayHit{entry, box.pose.getBasis().getColumn(entryAxis) * std::copysign(1.0f, -along[entryAxis])};
 }
 
-std::optional<ShapeRayHit> castRayAtMesh(const btVector3& origin, const btVector3& direction, float length,
-                                         const PlacedShape& mesh)
-{
-    const btTransform from(btQuaternion::getIdentity(), origin);
-    const btTransform to(btQuaternion::getIdentity(), origin + direction * length);
-    btCollisionObject unused;
-    btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::rayTestSingle(from, to, &unused, mesh.shape, mesh.pose, result);
-    if (!result.hasHit())
-        return std::nullopt;
-    return ShapeRayHit{result.m_closestHitFraction * length, result.m_hitNormalWorld};
-}
-
 std::optional<ShapeRayHit> castRayAtConvex(const btVector3& origin, const btVector3& direction, float length,
                                            const PlacedShape& target)
 {
@@ -150,25 +102,12 @@ std::optional<ShapeRayHit> castRayAtConvex(const btVector3& origin, const btVect
 
 bool shapesOverlap(const PlacedShape& first, const PlacedShape& second)
 {
-    if (!first.shape->isConvex())
-        return second.shape->isConvex() && shapesOverlap(second, first);
-    bool overlap = false;
-    forEachConvexPiece(second, first, btVector3(0, 0, 0),
-                       [&](const PlacedShape& piece) { overlap = overlap || gapBetween(first, piece).width <= 0; });
-    return overlap;
+    return gapBetween(first, second).width <= 0;
 }
 
 std::optional<SweepHit> sweepShape(const PlacedShape& mover, const btVector3& motion, const PlacedShape& obstacle)
 {
-    if (!mover.shape->isConvex())
-        return obstacle.shape->isConvex() ? sweepShape(obstacle, -motion, mover) : std::nullopt;
-    std::optional<SweepHit> first;
-    forEachConvexPiece(obstacle, mover, motion, [&](const PlacedShape& piece) {
-        const auto hit = sweepConvex(mover, motion, piece);
-        if (hit && (!first || hit->fraction < first->fraction))
-            first = hit;
-    });
-    return first;
+    return sweepConvex(mover, motion, obstacle);
 }
 
 std::optional<ShapeRayHit> castRayAtShape(const btVector3& origin, const btVector3& direction, float length,
@@ -176,9 +115,7 @@ std::optional<ShapeRayHit> castRayAtShape(const btVector3& origin, const btVecto
 {
     if (target.shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
         return castRayAtBox(origin, direction, length, target);
-    if (target.shape->isConvex())
-        return castRayAtConvex(origin, direction, length, target);
-    return castRayAtMesh(origin, direction, length, target);
+    return castRayAtConvex(origin, direction, length, target);
 }
 
 }  // namespace pellion::physics_backend

@@ -6,7 +6,7 @@
 
 namespace pellion::physics_backend {
 
-/// A shape at a place in the world. It is convex, or a triangle mesh.
+/// A convex shape at a place in the world.
 struct PlacedShape {
     const btCollisionShape* shape = nullptr;
     btTransform pose = btTransform::getIdentity();
@@ -22,13 +22,12 @@ struct ShapeRayHit {
     btVector3 normal;
 };
 
-/// Two meshes never overlap.
 bool shapesOverlap(const PlacedShape& first, const PlacedShape& second);
 
 /// Where `mover`, carried along `motion` without turning, first touches `obstacle`. What it touches already is skipped.
 std::optional<SweepHit> sweepShape(const PlacedShape& mover, const btVector3& motion, const PlacedShape& obstacle);
 
-/// `direction` has length 1. A ray that starts inside a convex shape misses it.
+/// `direction` has length 1. A ray that starts inside a shape misses it.
 std::optional<ShapeRayHit> castRayAtShape(const btVector3& origin, const btVector3& direction, float length,
                                           const PlacedShape& target);
 

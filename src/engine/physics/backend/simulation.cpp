@@ -139,10 +139,7 @@ void Simulation::attach(ColliderProxy& proxy)
         return;
 
     if (proxy.body && !proxy.body->body.isKinematic) {
-        if (proxy.placed.shape->isConvex())
-            proxy.body->addSolid(proxy);
-        else
-            reportFault(&proxy.collider, "a physics step", Fault("a mesh collider's body has to be kinematic"));
+        proxy.body->addSolid(proxy);
         return;
     }
 
