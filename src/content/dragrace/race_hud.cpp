@@ -188,7 +188,8 @@ void addControls(RaceScene& scene, ui::Builder hud)
     shift.add<CallInTopGear>().reached.add(controller, retire);
 
     const auto pause = hud.iconButton("racePauseButton", Icon::Pause).at(topLeft, {theme::margin + 4, -theme::margin});
-    pause.key("P").onClick(controller, [&manager = scene.ride.manager] { manager.ButtonClicked("Pause"); });
+    pause.key("P").clickedWhenAway().onClick(controller,
+                                             [&manager = scene.ride.manager] { manager.ButtonClicked("Pause"); });
 }
 
 ui::Builder addProgressLane(ui::Builder board, std::string name, std::string rider, Color color, float y)

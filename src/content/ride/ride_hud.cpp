@@ -41,7 +41,8 @@ Animator& addHeartbeat(ui::Builder heart)
 void addPauseAndCounters(ui::Builder readings, GameplayUI& refs)
 {
     const auto row = readings.row("counters", 24).at(topLeft, {margin, -margin + 8});
-    refs.pauseButton = row.iconButton("pauseButton", Icon::Pause).size(72, 56).key("Escape").quietKey("P");
+    refs.pauseButton =
+        row.iconButton("pauseButton", Icon::Pause).size(72, 56).key("Escape").quietKey("P").clickedWhenAway();
 
     const auto lives = addCounter(row, "lives", "ui/rewards/heart", "3/3");
     const auto heart = lives.part("picture").pivot(centre).offset({20, 0});

@@ -166,6 +166,8 @@ public:
     Builder key(std::string key) const;
     /// The same without a key cap.
     Builder quietKey(std::string key) const;
+    /// Has the button clicked when the application loses the player's attention, if it can be reached then.
+    Builder clickedWhenAway() const;
     /// Calls `action` at each click for as long as `owner` lives.
     Builder onClick(const Tracked& owner, std::function<void()> action) const;
 

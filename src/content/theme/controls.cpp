@@ -2,6 +2,7 @@
 #include "content/theme/builder.h"
 
 #include "bike/sound/widget_sounds.h"
+#include "engine/ui/controls/clicked_when_away.h"
 
 #include <map>
 
@@ -276,6 +277,12 @@ Builder Builder::key(std::string key) const
 Builder Builder::quietKey(std::string key) const
 {
     get<Button>().keys.push_back(std::move(key));
+    return *this;
+}
+
+Builder Builder::clickedWhenAway() const
+{
+    object_->add<ClickedWhenAway>();
     return *this;
 }
 

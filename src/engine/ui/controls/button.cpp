@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 
 #include "engine/ui/interface_system.h"
+#include "engine/ui/survey.h"
 
 namespace pellion::ui {
 
@@ -12,6 +13,20 @@ void Button::onCreate()
 void Button::clicked(const Touch&)
 {
     onClick.raise();
+}
+
+bool Button::clickIfReachable()
+{
+    const Survey survey;
+    for (const Widget& widget : survey.widgets()) {
+        if (widget.control != this || widget.object != &object())
+            continue;
+        if (const auto point = survey.pressPoint(widget)) {
+            clicked({*point});
+            return true;
+        }
+    }
+    return false;
 }
 
 void Button::pressed(const Touch&)

@@ -24,6 +24,9 @@ public:
     Event<const Touch&> onDrag;
     Event<const Touch&> onDragEnd;
 
+    /// Clicks it as a finger would, if it is shown, usable and uncovered; says whether it could.
+    bool clickIfReachable();
+
 protected:
     void clicked(const Touch& touch) override;
 
