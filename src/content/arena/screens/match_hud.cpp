@@ -33,7 +33,7 @@ void addCorner(ui::Builder hud, Screens& screens, KestoGameManager& match)
     const auto row = hud.row("corner", 14).at(topLeft, {margin, -topMargin});
     bindTo(screens, &Screens::pauseButtonPressed,
            row.iconButton("pauseButton", Icon::Pause).size(72, 56).key("Escape").quietKey("P").clickedWhenAway());
-    bindTo(screens, &Screens::relocatePressed, row.iconButton("relocateButton", Icon::Restart).size(72, 56).key("R"));
+    bindTo(screens, &Screens::relocatePressed, row.iconButton("relocateButton", Icon::Road).size(72, 56).key("R"));
 
     const auto lives = row.chip("lives", "ui/rewards/heart", "").width(112).color(palette::glass).offset({12, 0});
     screens.livesText = lives;
