@@ -95,13 +95,15 @@ void EventPump::readWindow(const SDL_Event& event, Report& report)
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: report.resized = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
-    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         unfocused_ = false;
         minimised_ = false;
         break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
     default: break;
     }
 }
