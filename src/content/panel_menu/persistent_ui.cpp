@@ -18,12 +18,13 @@ constexpr int dialogsOrder = 72;  // over a match's panels, under the gift
 constexpr int loadingOrder = 90;
 
 /// A chip with a button at its end that offers more for a video. As a `Text` it is the amount.
-ui::Builder addStock(ui::Builder row, ui::Builder chip, const char* buttonName, std::function<void()> offer)
+ui::Builder addStock(ui::Builder row, ui::Builder chip, const char* buttonName, std::string key,
+                     std::function<void()> offer)
 {
     chip.part("label").fontSize(26).stretch({48, 4, 50, 4});
     auto button = chip.iconButton(buttonName, Icon::Video).size(48, 44).color(palette::violet).at(right, {-2, 1});
     button.part("icon").size(28, 28);
-    button.onClick(row.object(), std::move(offer));
+    button.key(std::move(key)).onClick(row.object(), std::move(offer));
     return chip;
 }
 
@@ -33,12 +34,12 @@ void addWallet(ui::Builder row, HudPanelHandler& hud)
     hud.xpLevelText = level.part("label").fontSize(26).stretch({48, 4, 88, 4});
     hud.XpLoading = level.progressBar("XpLoading").size(76, 16).at(right, {-12, 0});
 
-    hud.livesText = addStock(row, row.chip("livesText", "ui/rewards/heart", "").width(136), "addLivesButton",
+    hud.livesText = addStock(row, row.chip("livesText", "ui/rewards/heart", "").width(136), "addLivesButton", "H",
                              [&hud] { hud.ShowAdForAddLives(); });
-    hud.fuelText = addStock(row, row.chip("fuelText", "ui/rewards/nitro", "").width(158), "addNitroButton",
+    hud.fuelText = addStock(row, row.chip("fuelText", "ui/rewards/nitro", "").width(158), "addNitroButton", "N",
                             [&hud] { hud.ShowAdForAddNitro(); });
-    hud.coinText =
-        addStock(row, row.coinChip("topBarCoins").width(190), "addCoinsButton", [&hud] { hud.ShowAdForAddCoins(); });
+    hud.coinText = addStock(row, row.coinChip("topBarCoins").width(190), "addCoinsButton", "M",
+                            [&hud] { hud.ShowAdForAddCoins(); });
 }
 
 void addTopBar(ui::Builder canvas, PermenentUIPanelHandler& root)
@@ -57,7 +58,9 @@ void addTopBar(ui::Builder canvas, PermenentUIPanelHandler& root)
     auto row = bar.row("wallet", 20).at(topRight, {-theme::margin - 4, -theme::margin - 2});
     addWallet(row, hud);
     auto tools = row.row("tools", 4);
-    tools.iconButton("topBarShopButton", Icon::Shop).size(68, 56).onClick(root, [&root] { root.OnShopEnable(); });
+    tools.iconButton("topBarShopButton", Icon::Shop).size(68, 56).key("S").onClick(root, [&root] {
+        root.OnShopEnable();
+    });
     tools.iconButton("topBarSettingsButton", Icon::Settings).size(68, 56).key("C").onClick(root, [] {
         MainMenuUIHandler::instance->ShowSetting();
     });
