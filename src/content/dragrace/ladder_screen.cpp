@@ -9,6 +9,10 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/widget_tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
+
+#include <cmath>
+#include <memory>
 
 namespace pellion {
 namespace {
@@ -56,12 +60,31 @@ LadderModeUIButton& addOpponentCard(ui::Builder list, int rung, const Opponent& 
     return entry;
 }
 
-/// Chooses the open rung next to the chosen one, and scrolls it toward the middle.
-void stepLadder(LadderModeSelection& ladder, int step)
+/// Which card the arrows last slid to the left edge of the ladder.
+struct LadderView {
+    int firstShown = 0;
+};
+
+/// Chooses the open rung next to the chosen one, and scrolls it toward the middle. Past the last open rung, it
+/// slides the locked ones into view instead, one card a press.
+void stepLadder(LadderModeSelection& ladder, LadderView& view, int step)
 {
-    const int rung = clamp(standing().selectedOpponentIndex + step, 0, ladder.beatedOpponents);
-    ladder.LadderModeButtonClicked(rung);
-    const float x = -(cardSize.x + cardGap) * static_cast<float>(std::max(rung - 2, 0));
+    constexpr float pitch = cardSize.x + cardGap;
+    const int chosen = standing().selectedOpponentIndex;
+    const int rung = clamp(chosen + step, 0, ladder.beatedOpponents);
+    if (rung != chosen) {
+        ladder.LadderModeButtonClicked(rung);
+        view.firstShown = std::max(rung - 2, 0);
+    } else {
+        // A slide still under way ends at the card aimed at; a drag may have left the ladder anywhere.
+        const float at = -ladder.content->localPosition().x / pitch;
+        const int shown = std::abs(at - static_cast<float>(view.firstShown)) < 1 ? view.firstShown
+                                                                                 : static_cast<int>(std::lround(at));
+        const int cardsInView = static_cast<int>(ui::sizeOf(*ladder.content->parent()).x / pitch);
+        const int lastFirst = std::max(static_cast<int>(ladder.ladderModeButtons.size()) - cardsInView, 0);
+        view.firstShown = clamp(shown + step, 0, lastFirst);
+    }
+    const float x = -pitch * static_cast<float>(view.firstShown);
     tweenLocalPosition(*ladder.content, {x, ladder.content->localPosition().y, 0}, 0.25f);
 }
 
@@ -91,7 +114,8 @@ void addLadderScreen(HighwayMenu& menu)
         ladder.envAndTimeOfDayList.push_back(opponent.venue);
     }
 
-    addChoiceArrows(screen, [&ladder](int step) { stepLadder(ladder, step); });
+    addChoiceArrows(screen,
+                    [&ladder, view = std::make_shared<LadderView>()](int step) { stepLadder(ladder, *view, step); });
     ladder.riderSelected.add(ladder, [&backdrop = screen.color(sceneryTint).get<ui::Image>()] {
         backdrop.sprite = levelPicture(standing().dragRaceStage, standing().dragRaceMode);
     });
