@@ -28,13 +28,23 @@ void XpLevelBarScript::onStart()
         start(levelUp());
 }
 
+void XpLevelBarScript::onDisable()
+{
+    // Left before the bar had filled: the level that was due is not lost, and the next rise's popup grants its reward.
+    if (risePending_ && GlobalGameManager::Instance()) {
+        raiseLevel();
+        game().SaveData();
+    }
+}
+
 Routine XpLevelBarScript::levelUp()
 {
     allowOnward(false);
+    risePending_ = true;
     co_await seconds(fillDelay);
     for (const auto& bar : fillBars)
         tweenFill(*bar, 1, fillTime);
-    game().UpgradeXP();
+    raiseLevel();
     co_await seconds(fillTime);
 
     const auto flourish = xpLevelText->object().get<DesignerTween>();
@@ -48,6 +58,12 @@ Routine XpLevelBarScript::levelUp()
 
     co_await seconds(rewardWait);
     allowOnward(true);
+}
+
+void XpLevelBarScript::raiseLevel()
+{
+    risePending_ = false;
+    game().UpgradeXP();
 }
 
 void XpLevelBarScript::showLevel()

@@ -22,10 +22,14 @@ public:
 
 private:
     void onStart() override;
+    void onDisable() override;
 
     Routine levelUp();
     void showLevel();
     void allowOnward(bool allowed);
+    void raiseLevel();
+
+    bool risePending_ = false;  // a rise has begun and the level is not yet raised
 };
 
 }  // namespace pellion
