@@ -184,6 +184,8 @@ private:
     void handOverFailure();
     void leaveAsFailed();
     void credit();
+    /// The ride's distance and score, for the results in the menu.
+    void recordTotals() const;
 
     bool rideEnded_ = false;
     bool credited_ = false;

@@ -227,16 +227,22 @@ void PellionGameManager::handOverFailure()
 void PellionGameManager::leaveAsFailed()
 {
     if (!credited_) {
-        // Or the menu would show, and offer to double, what the ride before this one paid.
-        GlobalGameDataAsset& totals = globalProgress();
-        totals.distanceTravelled = 0;
-        totals.scoreCollected = 0;
-        totals.coinsCollected = 0;
+        // The menu shows how far this ride went and that it paid nothing; left alone, it would show, and offer to
+        // double, what the ride before this one paid.
+        recordTotals();
+        globalProgress().coinsCollected = 0;
     }
     gameplayUI.fadeImage->show();
     game().isLevelFailed = true;
     game().loadGameplayAfterGameOver = true;
     loadMenu();
+}
+
+void PellionGameManager::recordTotals() const
+{
+    GlobalGameDataAsset& totals = globalProgress();
+    totals.distanceTravelled = std::round(player->distance * 10) / 10;
+    totals.scoreCollected = std::ceil(player->score);
 }
 
 int PellionGameManager::distanceCoins() const
@@ -256,8 +262,7 @@ void PellionGameManager::credit()
     credited_ = true;
     GlobalGameDataAsset& totals = globalProgress();
     totals.CanUpdateXpAfterLevelComplete = true;
-    totals.distanceTravelled = std::round(player->distance * 10) / 10;
-    totals.scoreCollected = std::ceil(player->score);
+    recordTotals();
     totals.coinsCollected = distanceCoins();
     MV_GameOverPanel::coinsUpdatedEvent.raise(totals.coinsCollected);
     profile().addToCoins(totals.coinsCollected);
