@@ -12,6 +12,7 @@ class MenuTest : public ServicesTest {
 protected:
     MenuTest()
     {
+        MainMenuManagerDunle::MainMenuLoadedCount = 0;  // each test is a process of its own
         addServices();
         build(addSoundManager);
         scenes().addToBuild(mainMenuScene());

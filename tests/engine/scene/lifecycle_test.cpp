@@ -39,7 +39,10 @@ Probe& addProbe(SceneObject& parent, const char* name)
     return parent.addChild(name).add<Probe>();
 }
 
-using Lifecycle = WorldTest;
+class Lifecycle : public WorldTest {
+protected:
+    Lifecycle() { trace.clear(); }  // the world of the test before writes its teardown here
+};
 
 TEST_F(Lifecycle, ASceneIsCreatedAndEnabledInOrderBeforeAnyFirstFrame)
 {
