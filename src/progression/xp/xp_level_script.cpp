@@ -15,6 +15,14 @@ constexpr float failedRideDivisor = 20;
 constexpr float fillDelay = 2;  // seconds
 constexpr float levelUpScale = 50;
 
+/// The garage offers each bike free from its rider level on. The level-up panel frees it again when confirmed, but
+/// a won ride leaves for the menu before that panel comes up, and a lost one may be left before it is confirmed.
+void freeBikeOfLevel(int level)
+{
+    if (BikeModel* bike = game().GetBikeByXpLevel(level))
+        bike->unlocked = true;
+}
+
 }  // namespace
 
 float XPLevelScript::rideGain(int levelXP)
@@ -44,8 +52,10 @@ Routine XPLevelScript::UpdateFillValuesRoutine()
     const float fill = xpData->CurrentXPValue / xpData->GetNextXPLevel();
     if (newLevel != -1)
         xpData->currentXPLevel = newLevel;
-    game().SaveData();  // after a failure, the player may linger here
     const bool hasRisen = newLevel > currentLevel;
+    if (hasRisen)
+        freeBikeOfLevel(newLevel);
+    game().SaveData();  // after a failure, the player may linger here
 
     xpLevelText->text = toText(currentLevel);
     co_await seconds(fillDelay);
