@@ -13,11 +13,19 @@ constexpr char dateKey[] = "DailyRewardDate";
 constexpr char dayKey[] = "DailyRewardDay";
 constexpr int secondsPerDay = 24 * 60 * 60;
 
-/// Before the first claim it is as if the last one lay long ago.
+constexpr int mostDaysAhead = 7;  // a claim further ahead than this was made with a calendar that was wrong
+
+/// Before the first claim it is as if the last one lay long ago. A calendar turned back holds the next reward back
+/// until the day after the last claim, but no longer than a week: a claim dated further ahead now counts as today's.
 int daysSinceLastClaim()
 {
     const LocalDate lastClaim = LocalDate::parse(preferences().getString(dateKey)).value_or(LocalDate{});
-    return today().dayNumber() - lastClaim.dayNumber();
+    const int days = today().dayNumber() - lastClaim.dayNumber();
+    if (days >= -mostDaysAhead)
+        return days;
+    preferences().setString(dateKey, today().text());
+    preferences().save();
+    return 0;
 }
 
 }  // namespace
@@ -43,10 +51,7 @@ int DailyRewards::claimedDays() const
 
 int DailyRewards::secondsToWait() const
 {
-    if (canClaim())
-        return 0;
-    const int midnights = std::min(1 - daysSinceLastClaim(), 9999);  // any more would overflow
-    return midnights * secondsPerDay - secondsOfDay();
+    return canClaim() ? 0 : (1 - daysSinceLastClaim()) * secondsPerDay - secondsOfDay();
 }
 
 void DailyRewards::claim()

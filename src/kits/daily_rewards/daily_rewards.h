@@ -28,7 +28,7 @@ public:
 
     const DailyReward& rewardOf(int day) const { return rewards.at(day - 1); }
 
-    /// Turning the calendar back brings no reward.
+    /// Turning the calendar back brings no reward, for a week at most.
     bool canClaim() const;
     /// The days of the present run that have been claimed.
     int claimedDays() const;
