@@ -1,5 +1,6 @@
 #include "content/dragrace/race_table.h"
 
+#include "core/global_game_manager.h"
 #include "dragrace/racers/car_info.h"
 #include "dragrace/racers/gearbox.h"
 #include "engine/base/number_text.h"
@@ -43,8 +44,16 @@ void RaceTable::fields(Fields& field)
 
 RaceTable RaceTable::load()
 {
+    const int garageBikes = static_cast<int>(game().garageData.bikes.size());
+    const auto ridesAGarageBike = [garageBikes](const Opponent& opponent) {
+        return opponent.bike >= 0 && opponent.bike < garageBikes;
+    };
     RaceTable table;
-    readTable("tables/drag_race.json", [&](Fields& field) { table.fields(field); });
+    readTable("tables/drag_race.json", [&](Fields& field) {
+        table.fields(field);
+        field.require(std::ranges::all_of(table.opponents, ridesAGarageBike), "opponents",
+                      "holds a bike that the garage does not have");
+    });
     return table;
 }
 
