@@ -24,7 +24,8 @@ inline constexpr Vec3 worldRight{1, 0, 0};
 inline constexpr Vec3 worldUp{0, 1, 0};
 inline constexpr Vec3 worldForward{0, 0, 1};
 
-/// Unlike std::clamp, takes bounds in the wrong order: `low` is tested first.
+/// Unlike std::clamp, `low` may lie above `high`: a value below `low` gives `low`, and any other one above `high`
+/// gives `high`.
 template <class T>
 constexpr T clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high)
 {

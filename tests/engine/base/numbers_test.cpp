@@ -31,6 +31,8 @@ TEST(Rotations, FollowTheWorldsAxes)
 TEST(Blending, ClampsAndSurvivesZero)
 {
     EXPECT_EQ(lerp(1, 3, 7), 3);
+    EXPECT_EQ(clamp(5, 10, 0), 10);
+    EXPECT_EQ(clamp(15, 10, 0), 0);
     EXPECT_EQ(inverseLerp(2, 2, 5), 0);
     EXPECT_EQ(lerpAngle(350, 10, 0.5f), 360);
     expectNear(slerp(Vec3(0), worldUp, 0.5f), {0, 0.5f, 0});
