@@ -16,7 +16,7 @@ void TutorialMaskScript::onEnable()
 
 void TutorialMaskScript::EnableMask(RewardUIObject& rewardObject, const std::string& msg)
 {
-    const SceneObject& control = rewardObject.object();
+    SceneObject& control = rewardObject.object();
     const auto dismiss = [this] { DisableMask(); };
     for (const auto& button : {rewardObject.rewardButton, control.get<ui::Button>()}) {
         if (button)
@@ -29,9 +29,17 @@ void TutorialMaskScript::EnableMask(RewardUIObject& rewardObject, const std::str
     messageText->text = msg.empty() ? "PRESS THIS BUTTON FOR '" + reward + "'" : msg;
 
     maskingUIParent->show();
+    pointedAt_ = control;
     ui::moveToScreenPoint(*unmaskedCircle, ui::screenBox(control).centre());
     maskedBG->setParent(unmaskedCircle, false);
     maskedBG->setSiblingIndex(0);
+}
+
+void TutorialMaskScript::onLateUpdate()
+{
+    // The control keeps to its corner when the window changes shape, and the circle goes with it.
+    if (pointedAt_ && maskingUIParent->isActive())
+        ui::moveToScreenPoint(*unmaskedCircle, ui::screenBox(*pointedAt_).centre());
 }
 
 void TutorialMaskScript::DisableMask()

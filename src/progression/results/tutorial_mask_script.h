@@ -28,6 +28,9 @@ public:
 
 private:
     void onEnable() override;
+    void onLateUpdate() override;
+
+    Ref<SceneObject> pointedAt_;
 };
 
 }  // namespace pellion

@@ -1,3 +1,4 @@
+#include "engine/render/window.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rect.h"
@@ -23,6 +24,23 @@ TEST_F(TutorialMaskTest, ANewControlIsPointedOutUntilItIsPressed)
 
     horn->get<ui::Button>()->onClick.raise();
     EXPECT_FALSE(mask->maskingUIParent->isActive());
+}
+
+TEST_F(TutorialMaskTest, TheCircleStaysOnTheControlWhenTheWindowChangesShape)
+{
+    Window window({.size = {1280, 720}, .offscreen = true});
+    manager().GetCurrentEnvironmentRewards()->ClaimReward(RewardType::HORN);
+    startRide();
+    const auto horn = findObject("hornButton");
+    const auto mask = findComponent<TutorialMaskScript>();
+    ASSERT_TRUE(mask->maskingUIParent->isActive());
+
+    for (const Pixels& size : {Pixels(1000, 900), Pixels(2560, 1080), Pixels(320, 200)}) {
+        window.resize(size);
+        stepFrames();
+        EXPECT_LT(glm::distance(ui::screenBox(*mask->unmaskedCircle).centre(), ui::screenBox(*horn).centre()), 1)
+            << size.x << "x" << size.y;
+    }
 }
 
 }  // namespace
