@@ -1,3 +1,4 @@
+#include "engine/base/number_text.h"
 #include "engine/render/gpu/device.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
@@ -92,6 +93,19 @@ void findPictures(Playtest&, Arguments&)
     });
 }
 
+/// As a player dragging the window's corner: the picture takes the new size from the next frame on.
+void resize(Playtest& playtest, Arguments& arguments)
+{
+    const std::string text = arguments.word();
+    const auto cross = text.find('x');
+    const Pixels size{parseInt(text.substr(0, cross)).value_or(0),
+                      cross == text.npos ? 0 : parseInt(text.substr(cross + 1)).value_or(0)};
+    if (std::min(size.x, size.y) < 1)
+        throw CommandFailure("expected a size such as 1280x720");
+    playtest.game().window().resize(size);
+    playtest.step();
+}
+
 std::string timed(Playtest& playtest, Arguments& arguments)
 {
     const auto began = Clock::now();
@@ -105,6 +119,7 @@ const Command commands[] = {
     {"find-pictures", "Fails if any widget, hidden or not, names a picture that is not there", findPictures},
     {"timed COMMAND...", "Runs the command and answers the milliseconds that it took", timed},
     {"shot FILE.png", "Draws the frame", shot},
+    {"resize WxH", "Gives the window another size in pixels, as a player's drag would", resize},
     {"measure SECONDS", "Draws every frame, waiting for it to finish; draws and triangles are averages", measure},
 };
 
