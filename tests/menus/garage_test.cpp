@@ -2,6 +2,8 @@
 #include "core/stores/bike_model.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/canvas.h"
 #include "menus/garage/bike_colours.h"
 #include "menus/garage/bike_item.h"
 #include "menus/garage/garage_manager.h"
@@ -122,6 +124,32 @@ TEST_F(GarageTest, TheTurntableFollowsADragAndThenTurnsOnByItself)
 
     stepSeconds(1);
     EXPECT_NEAR(deltaAngle(dragged, yaw()), 10, 0.1f);
+}
+
+TEST_F(GarageTest, AFingerDraggedAcrossAsMuchOfTheInterfaceTurnsTheBikeAsFarOnAnyScreen)
+{
+    using Action = input::PointerEvent::Action;
+    openGarage();
+    const auto turnFor = [this](Pixels size) {
+        const Window window({.size = size, .offscreen = true});
+        const Vec2 middle = Vec2(size) / 2.0f;
+        const float step = 25 * ui::scaleFactor();  // pixels for 25 units of the interface
+        const float before = refs().garageObject->euler().y;
+        input::inject(input::PointerEvent{Action::Down, middle});
+        for (int moves = 1; moves <= 5; ++moves) {
+            stepFrames();
+            input::inject(input::PointerEvent{Action::Move, middle + Vec2(step * moves, 0)});
+        }
+        stepFrames();
+        input::inject(input::PointerEvent{Action::Up, middle + Vec2(step * 5, 0)});
+        stepFrames();
+        return deltaAngle(before, refs().garageObject->euler().y);
+    };
+
+    const float reference = turnFor({1280, 720});
+    EXPECT_LT(reference, -20);
+    for (const Pixels& size : {Pixels(2400, 1080), Pixels(800, 480), Pixels(1000, 900)})
+        EXPECT_NEAR(turnFor(size), reference, 1) << size.x << "x" << size.y;
 }
 
 using GarageBikes = GameTest;

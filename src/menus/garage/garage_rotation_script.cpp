@@ -1,6 +1,7 @@
 #include "menus/garage/garage_rotation_script.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 
 namespace pellion {
 
@@ -16,8 +17,10 @@ void GarageRotationScript::onUpdate()
         screenTapped = true;
 
     if (screenTapped && isDrag) {
-        x -= input::pointerDelta().x * xSpeed * Time::delta();
-        y -= input::pointerDelta().y * ySpeed * Time::delta();
+        // In the interface's units, so that a swipe turns the bike as far on a small screen as on a sharp one.
+        const Vec2 dragged = input::pointerDelta() / ui::scaleFactor();
+        x -= dragged.x * xSpeed * Time::delta();
+        y -= dragged.y * ySpeed * Time::delta();
     } else {
         x += rotationSpeed * Time::delta();
     }

@@ -9,7 +9,7 @@ namespace pellion {
 class GarageRotationScript final : public Behaviour {
 public:
     float rotationSpeed = 10;  // degrees per second
-    float xSpeed = 5;          // degrees per second, for each pixel dragged in a frame
+    float xSpeed = 5;          // degrees per second, for each unit of the interface dragged in a frame
     float ySpeed = 5;
     Ref<ui::Button> eventTrigger;  // the surface to drag on
 
