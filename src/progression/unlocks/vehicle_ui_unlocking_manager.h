@@ -15,9 +15,10 @@ public:
     static inline Ref<VehicleUIUnlockingManager> instance;
 
     Ref<ui::Text> bikeNameText;
+    Ref<ui::Text> whereText;  // when the bike can be bought
     Ref<ui::Image> BikeImage;
 
-    /// True when a bike became available; its name and picture are then filled in.
+    /// True when a bike became available; its name, picture and the level it is sold from are then filled in.
     bool UnlockThisVehicle();
 
 private:

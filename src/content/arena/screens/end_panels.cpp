@@ -122,7 +122,7 @@ void addNewBikePopup(ui::Builder panels, Screens& screens)
     screens.VehiclePopup = popup;
     unlocking.BikeImage = addPrize(popup, "", {400, 210});
     unlocking.bikeNameText = popup.title("bikeNameText", "").color(palette::gold);
-    popup.body("words", "Now on sale in the garage.");
+    unlocking.whereText = popup.body("words", "Now on sale in the garage.");
     addContinue(popup, "vehicleOkButton", screens);
 }
 
