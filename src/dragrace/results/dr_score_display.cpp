@@ -61,12 +61,21 @@ void DRScoreDisplay::onDisable()
 {
     // The sound manager outlives the scene.
     stopCoinCounter();
+
+    // Quitting before the lines have counted out still pays the race.
+    if (counting_ && payment_ == Payment::Due) {
+        while (linesCounted_ < bonusLines)
+            totalCoins += bonusOfLine(linesCounted_++);
+        payTotal();
+    }
 }
 
 void DRScoreDisplay::DisplayScores()
 {
     racePrice = pricePerSecond * DragRaceEndingUI::instance->GetPlayerStats().GetTotalTimeToFinish() + basePrice;
     totalCoins += static_cast<int>(racePrice);
+    perfectStart_ = DragRaceController::instance->isPerfectStart;
+    counting_ = true;
     start(UpdateScoreRoutine());
 }
 
@@ -78,15 +87,14 @@ Routine DRScoreDisplay::UpdateScoreRoutine()
     countOut(*racePriceText, toFixed(racePrice, 0), tweenDuration, easeType);
     co_await seconds(waitPerTween);
 
-    addBonus(*perfectShiftsText, perfectShiftCount * perfectShiftBonus);
+    addBonus(*perfectShiftsText);
     co_await seconds(waitPerTween);
 
-    addBonus(*perfectStartText, DragRaceController::instance->isPerfectStart ? perfectStartBonus : 0);
+    addBonus(*perfectStartText);
     co_await seconds(waitPerTween);
 
-    addBonus(*decalBonusText, gameRandom().range(leastDecalBonus, mostDecalBonus + 1));
-    pay(totalCoins);
-    payment_ = Payment::Paid;
+    addBonus(*decalBonusText);
+    payTotal();
     co_await seconds(waitPerTween);
 
     showTotal();
@@ -95,10 +103,27 @@ Routine DRScoreDisplay::UpdateScoreRoutine()
     offerNavigation();
 }
 
-void DRScoreDisplay::addBonus(ui::Text& line, int coins)
+int DRScoreDisplay::bonusOfLine(int line) const
 {
+    switch (line) {
+    case 0: return perfectShiftCount * perfectShiftBonus;
+    case 1: return perfectStart_ ? perfectStartBonus : 0;
+    default: return gameRandom().range(leastDecalBonus, mostDecalBonus + 1);
+    }
+}
+
+void DRScoreDisplay::addBonus(ui::Text& line)
+{
+    const int coins = bonusOfLine(linesCounted_++);
     countOut(line, toText(coins), tweenDuration, easeType);
     totalCoins += coins;
+}
+
+void DRScoreDisplay::payTotal()
+{
+    pay(totalCoins);
+    payment_ = Payment::Paid;
+    counting_ = false;
 }
 
 void DRScoreDisplay::showTotal()

@@ -49,19 +49,25 @@ public:
 
 private:
     enum class Payment { Due, Paid, AwaitingVideo, Doubled };
+    static constexpr int bonusLines = 3;  // perfect shifts, perfect start, decal
 
     void onEnable() override;
     void onStart() override;
     void onDisable() override;
 
     Routine UpdateScoreRoutine();
-    void addBonus(ui::Text& line, int coins);
+    int bonusOfLine(int line) const;
+    void addBonus(ui::Text& line);
+    void payTotal();
     void showTotal();
     void offerNavigation();
     void askForVideo();
     void closeUnlockPanel();
 
     Payment payment_ = Payment::Due;
+    bool counting_ = false;  // the race is scored and its lines are counting out
+    bool perfectStart_ = false;
+    int linesCounted_ = 0;
     ListenerId interstitialListener_ = ListenerId::None;
 };
 
