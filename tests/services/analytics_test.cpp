@@ -5,6 +5,13 @@
 #include "support/loopback_server.h"
 #include "support/services_test.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 namespace pellion {
 namespace {
 
@@ -24,6 +31,27 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsLinesAndTheLogStaysBounded)
     EXPECT_LE(log.size(), analytics::maxLogBytes);
     EXPECT_THAT(log, testing::StartsWith(R"({"event":"DSK_x)"));
     EXPECT_THAT(log, testing::EndsWith("DSK_LAST\"}\n"));
+}
+
+TEST_F(AnalyticsTest, ALogThatIsNoPlainFileNeitherStopsTheGameNorIsWrittenTo)
+{
+    const std::string log = folder_->pathOf("analytics.jsonl");
+    ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0);
+    // Opening a pipe to write waits for a reader; this one comes late, so that a wait shows as a slow event.
+    int reader = -1;
+    std::jthread lateReader([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK);
+    });
+
+    const auto start = std::chrono::steady_clock::now();
+    YalAnalyticsManager::reportGeneralEvent("MM_LDED");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_THAT(events_, ElementsAre("DSK_MM_LDED"));
+    lateReader.join();
+    char line[64];
+    EXPECT_LE(::read(reader, line, sizeof line), 0) << "nothing was written to the pipe";
+    ::close(reader);
 }
 
 TEST_F(AnalyticsTest, LevelEventsAreReportedInTheirLevelOnly)

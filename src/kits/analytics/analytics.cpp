@@ -5,6 +5,7 @@
 #include "engine/storage/json.h"
 #include "engine/storage/persistent_folder.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace pellion::analytics {
@@ -54,6 +55,11 @@ void appendToLog(std::string name)
     if (!PersistentFolder::isOpen() || PersistentFolder::current().isHeldByAnotherCopy())
         return;
     const std::string path = PersistentFolder::current().pathOf(logName);
+    // Anything but a plain file is left alone: opening a pipe or a device to write can wait forever.
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found)
+        return;
     std::ofstream log(path, std::ios::app);
     log << writeJson([&](Fields& field) { field("event", name); }) << std::endl;
     if (log.tellp() > static_cast<std::streamoff>(maxLogBytes))
