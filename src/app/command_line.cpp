@@ -28,7 +28,11 @@ void addGameOptions(CLI::App& commandLine, GameOptions& options)
         return app->get_name() + ": " + error.what() + " (see --help)\n";
     });
 
-    commandLine.add_option("--save-dir", options.saveFolder, "The folder for the player's files")->type_name("DIR");
+    // An empty one would put the player's files at the root of the disk.
+    const auto nonEmpty = [](const std::string& path) { return path.empty() ? "expected a folder" : ""; };
+    commandLine.add_option("--save-dir", options.saveFolder, "The folder for the player's files")
+        ->type_name("DIR")
+        ->check(nonEmpty);
     commandLine.add_option("--config", options.configFile, "Ids, links and server addresses")->type_name("FILE");
 
     const auto setSize = [&options](const std::string& text) { options.window.size = parseSize(text); };
