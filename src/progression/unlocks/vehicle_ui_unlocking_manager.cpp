@@ -20,7 +20,7 @@ bool VehicleUIUnlockingManager::UnlockThisVehicle()
     // A bike is put up once the profile's XP points pass its level, long before the garage sells it.
     const int level = bike->getXpLevel();
     whereText->text = profile().getCurrentXPLevel() >= level ? "Now on sale in the garage."
-                                                              : "In the garage from level " + toText(level) + ".";
+                                                             : "In the garage from level " + toText(level) + ".";
     BikeImage->sprite = ui::Sprite("BikesTex/Thumbnail/" + toText(bike->getCarIndex()) + "/0");
     playEffect(Sfx::nuke);
     playEffect(Sfx::engine);
