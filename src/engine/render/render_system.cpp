@@ -39,10 +39,11 @@ RenderSystem::RenderSystem() : System({Phase::Effects})
             window->releaseBatches();
         returnFreeMemory();
     });
-    scenes().activeSceneChanged.add(*this, [] {
+    scenes().activeSceneChanged.add(*this, [this] {
         Model::releaseUnused();
         releaseDrawing();
         returnFreeMemory();  // or the allocator would keep all that for itself
+        sceneChangedAt_ = Time::frame();
     });
 }
 
@@ -57,6 +58,12 @@ Atmosphere& RenderSystem::atmosphere()
 
 void RenderSystem::run(Phase)
 {
+    // What a scene destroys as it starts, such as the roads of the other places, goes only at the end of that frame.
+    if (sceneChangedAt_ && Time::frame() > *sceneChangedAt_) {
+        sceneChangedAt_.reset();
+        Model::releaseUnused();
+        returnFreeMemory();
+    }
     for (Effect* effect : effects)
         effect->advance(effect->realTime ? Time::step : Time::delta());
 }

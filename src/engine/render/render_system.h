@@ -3,6 +3,9 @@
 #include "engine/render/atmosphere.h"
 #include "engine/scene/system.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace pellion {
 
 class Camera;
@@ -27,7 +30,8 @@ private:
     void run(Phase phase) override;
 
     Atmosphere atmosphere_;
-    Ref<SceneObject> atmosphereOwner_;  // a scene's root
+    Ref<SceneObject> atmosphereOwner_;             // a scene's root
+    std::optional<std::uint64_t> sceneChangedAt_;  // a frame, until its end has passed
 };
 
 RenderSystem& renderSystem();

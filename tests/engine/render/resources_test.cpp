@@ -37,15 +37,21 @@ TEST_F(Resources, EditsToASharedMaterialSurviveLoadingAndReloadingItsModel)
 
 TEST_F(Resources, ANewSceneFreesTheOldOnesModelsAndAtmosphere)
 {
-    scenes().addToBuild({"next", [](SceneObject& root) { addModel(root, "traffic/van"); }});
+    // The new scene also drops a model as it starts, as the road keeps only its own place's patches.
+    scenes().addToBuild({"next", [](SceneObject& root) {
+                             addModel(root, "traffic/van");
+                             addModel(root, "traffic/taxi").destroy();
+                         }});
     addModel(createObject("bus"), "traffic/bus");
     atmosphere().fogDensity = 1;
     const std::weak_ptr<const Model> bus = Model::load("traffic/bus");
     const std::weak_ptr<const Model> van = Model::load("traffic/van");
 
     scenes().load("next");
+    const std::weak_ptr<const Model> taxi = Model::load("traffic/taxi");
     stepFrames(2);
     EXPECT_TRUE(bus.expired());
+    EXPECT_TRUE(taxi.expired());
     EXPECT_FALSE(van.expired());
     EXPECT_EQ(atmosphere().fogDensity, 0);
 }
