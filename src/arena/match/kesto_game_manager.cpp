@@ -55,6 +55,18 @@ void KestoGameManager::onCreate()
     levelModelController = &selectedLevel();
 }
 
+void KestoGameManager::onDisable()
+{
+    // A player who quits on the verdict or the rate prompt has still played the match to its end.
+    if (!isGameOver || isPaid_ || !KestoScoreManager::instance)
+        return;
+    UpdateScoresAndXP();
+    // No results will announce the level that it reached, and the next match's should not either.
+    GameStateController& state = profile();
+    state.isXpLevelUpgraded();
+    state.saveGameState();
+}
+
 KestoPlayerScript& KestoGameManager::playerScript() const
 {
     return *player->get<KestoPlayerScript>();

@@ -92,6 +92,7 @@ public:
 
 private:
     void onCreate() override;
+    void onDisable() override;
 
     int analyticsLevelNumber() const;
     void showObjective();
