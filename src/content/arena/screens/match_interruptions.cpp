@@ -21,7 +21,7 @@ void addPausePanel(ui::Builder panels, Screens& screens)
     const auto rules = panel.column("rules", 8);
     addRule(rules, Icon::Flag, palette::gold, "Follow the arrow and take the flag.");
     addRule(rules, Icon::Target, palette::green, "Carry it to the goal to score.");
-    addRule(rules, Icon::Skull, palette::red, "Keep clear of enemy trails and portals.");
+    addRule(rules, Icon::Skull, palette::red, "Keep clear of enemy trails, portals and pits.");
 
     const auto buttons = panel.row("buttons", 14).height(88);
     bindTo(screens, &Screens::pauseHomeButtonPressed, buttons.iconButton("pauseHomeButton", Icon::Home).key("M"));
