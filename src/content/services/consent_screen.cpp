@@ -19,7 +19,7 @@ ui::Builder addTermsPanel(ui::Builder canvas, UserConsentManager& manager)
     panel.paragraph("termsText", "Pellion is free to play, with adverts that you can watch for extra rewards.", 620)
         .color(palette::muted);
     panel.paragraph("question", "May these adverts be personalised for you?", 640).fontSize(28);
-    panel.caption("reassurance", "You can change your answer at any time in Settings.");
+    manager.reassurance = panel.caption("reassurance", "You can change your answer at any time in Settings.");
 
     if (!GlobalStringsContainer::PRIVACYPOLICYLINK().empty()) {
         auto link = panel.body("privacyLink", "<link=privacy><u>Privacy Policy</u></link>").color(palette::cyan);
@@ -62,7 +62,7 @@ ui::Builder addPrivacyButton(ui::Builder parent)
 
     auto button = parent.secondaryButton("PrivacyButton", "PRIVACY").withIcon(Icon::Shield).hidden();
     manager.PrivacyButton = button;
-    return button.onClick(manager, [&manager] { manager.TermsPanel->show(); });
+    return button.onClick(manager, [&manager] { manager.reopen(); });
 }
 
 }  // namespace pellion

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 #include "services/advertising/ads_plugin.h"
 
 namespace pellion {
@@ -35,6 +36,14 @@ void UserConsentManager::onStart()
     } else {
         TermsPanel->show();
     }
+}
+
+void UserConsentManager::reopen()
+{
+    // The two answers look alike, so without this line a player could not tell which one stands.
+    if (reassurance)
+        reassurance->text = preferences().getInt(consentKey) != 0 ? "You answered YES." : "You answered NO.";
+    TermsPanel->show();
 }
 
 void UserConsentManager::answer(bool consent)
