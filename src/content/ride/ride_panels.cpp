@@ -1,5 +1,6 @@
 // The dialogs of a ride, and the fades that end it.
 #include "content/bike/controller_settings_panel.h"
+#include "content/menu/settings_panel.h"
 #include "content/ride/ride_scene.h"
 #include "core/behaviours/time_scale_switches.h"
 #include "core/global_game_manager.h"
@@ -118,7 +119,8 @@ void addObjectivePanel(RideScene& scene)
 
 void addPausePanel(RideScene& scene)
 {
-    const auto panel = scene.canvas.dialog("pausePanel", "PAUSED").hidden();
+    // Wide enough for four tools beside the resume button.
+    const auto panel = scene.canvas.dialog("pausePanel", "PAUSED").width(contentWidth + 180).hidden();
     panel.add<SetTimeScaleToZero>();
     scene.refs.pausePanel = panel;
 
@@ -131,12 +133,15 @@ void addPausePanel(RideScene& scene)
     const auto buttons = panel.row("buttons", 14).height(88);
     scene.refs.pauseHomeButton = buttons.iconButton("pauseHomeButton", Icon::Home).key("M");
     scene.refs.restartButtons.push_back(buttons.iconButton("pauseRestartButton", Icon::Restart).key("R"));
-    const auto settings = buttons.iconButton("pauseControlsButton", Icon::Settings).key("C");
+    const auto controls = buttons.iconButton("pauseControlsButton", Icon::Handling).key("C");
+    const auto settings = buttons.iconButton("pauseSettingsButton", Icon::Settings).key("S");
     scene.refs.resumeButton =
         buttons.primaryButton("resumeButton", "RESUME").key("Return").quietKey("Escape").quietKey("P");
 
     const auto controlsPanel = addControllerSettingsPanel(scene.canvas);
-    settings.onClick(scene.manager, [controlsPanel] { controlsPanel.object().show(); });
+    controls.onClick(scene.manager, [controlsPanel] { controlsPanel.object().show(); });
+    const auto settingsPanel = addShortSettingsPanel(scene.canvas);
+    settings.onClick(scene.manager, [settingsPanel] { settingsPanel.object().show(); });
 }
 
 void addRevivePanel(RideScene& scene)
