@@ -25,7 +25,7 @@ void addGraphicsSetting(ui::Builder form)
     data.offText = row.heading("offText", "").fontSize(30);
     row.heading("divider", "/").fontSize(30).color(palette::grey);
     data.onText = row.heading("onText", "").fontSize(30).width(72).align(ui::anchor::left);
-    row.toggle("graphicsToggle").add<SettingsToggle>().toggleData = data;
+    row.toggle("graphicsToggle").key("G").add<SettingsToggle>().toggleData = data;
 }
 
 ui::Builder addSettingsDialog(ui::Builder canvas)
@@ -75,10 +75,10 @@ void addSoundSettings(ui::Builder form)
     auto& settings = form.add<SettingOfSoundManager>();
     auto music = form.settingRow("musicRow", Icon::Music, "MUSIC").width(rowWidth);
     settings.musicBar = music.slider("musicBar").offset({-24, 0});
-    settings.audioSound = music.toggle("audioSound");
+    settings.audioSound = music.toggle("audioSound").key("M");
     auto effects = form.settingRow("effectsRow", Icon::Sound, "EFFECTS").width(rowWidth);
     settings.sfxBar = effects.slider("sfxBar").offset({-24, 0});
-    settings.sfxSound = effects.toggle("sfxSound");
+    settings.sfxSound = effects.toggle("sfxSound").key("E");
     settings.audioSound->onValueChanged.add(settings, [&settings] { settings.OnMusicValueChange(); });
     settings.sfxSound->onValueChanged.add(settings, [&settings] { settings.OnSfxValueChange(); });
 
