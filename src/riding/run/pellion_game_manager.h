@@ -142,6 +142,7 @@ private:
     void onEnable() override;
     void onStart() override;
     void onUpdate() override;
+    void onApplicationQuit() override;
 
     void InitStage();
     void wireButtons();

@@ -250,6 +250,13 @@ int PellionGameManager::distanceCoins() const
     return static_cast<int>(player->distance * GlobalStringsContainer::DISTANCEMP);
 }
 
+void PellionGameManager::onApplicationQuit()
+{
+    // The results of a ride whose revive was declined show its coins; quitting there pays them as Collect would.
+    if (isGameOver && !credited_)
+        credit();
+}
+
 void PellionGameManager::LoadMainMenuAfterUpdatingProgress()
 {
     if (!credited_)
