@@ -95,9 +95,12 @@ Light& addSun(SceneObject& parent)
 void addPickupSpawner(SceneObject& parent)
 {
     auto& spawner = parent.addChild("pickupSpawner").add<PickupSpawner>();
-    // Each checkpoint gives 30 seconds. At their usual spacing even a crawling rider would never run out of time.
+    // Each checkpoint gives 30 seconds, and the next one is placed once the rider is this far past it, at a check
+    // every 10 seconds. At their usual spacing even a crawling rider would never run out of time. At this one a bike
+    // at 82 m/s or more meets a checkpoint every 30 seconds and keeps the clock up; the starting bike, at 61 m/s
+    // flat out, meets one every 40 seconds and runs out in under three minutes.
     if (globalProgress().selectedGameMode == SelectedMainModeType::TIMETRIAL)
-        spawner.spawnerSettings.checkPointSpawnOffset = 850;
+        spawner.spawnerSettings.checkPointSpawnOffset = 1200;
 }
 
 SceneObject& addHiddenCopy(SceneObject& parent, const Template& recipe)
