@@ -55,8 +55,12 @@ void addScorePopUps(RideScene& scene)
     auto& displayer = place.add<MV_DynamicScoreDisplayer>();
     displayer.nearMissSound = place.add<AudioSource>(AudioClip("ui/near_miss"));
     displayer.nearMissSound->volume = 0.7f;
-    MV_PlayerHandler::OnComingNearMiss.add(
-        displayer, [&displayer] { displayer.DisplayScore(MV_DynamicScoreDisplayer::nearMissPoints, 0, false); });
+    // The event carries no points: they are those of the combo that the near miss has just raised.
+    MV_PlayerHandler::OnComingNearMiss.add(displayer, [&displayer] {
+        const auto player = findComponent<MV_PlayerHandler>();
+        const float points = player ? player->nearMissPoints() : MV_DynamicScoreDisplayer::nearMissPoints;
+        displayer.DisplayScore(static_cast<int>(points), 0, false);
+    });
 }
 
 void addCheckpointNotice(RideScene& scene)

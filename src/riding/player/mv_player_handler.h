@@ -85,6 +85,8 @@ public:
     void TimeUp() { timeUp = true; }
     void AddToTime(float timeToAdd);
     void StopTimeCalculation(LevelCompletedResult) { stopTimeCalculation = true; }
+    /// What a near miss scores at the present combo, so the latest one's once it has counted.
+    float nearMissPoints() const;
 
     void UpdateThrottle(THROTTLE throttle);
 

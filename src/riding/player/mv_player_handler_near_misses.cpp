@@ -92,11 +92,16 @@ void MV_PlayerHandler::checkNearMiss(NearMissSide side)
         isOppositeDirection = false;
 }
 
+float MV_PlayerHandler::nearMissPoints() const
+{
+    return clamp(static_cast<float>(combo) / 1.5f, 1, 20) * 100;
+}
+
 void MV_PlayerHandler::scoreNearMiss(NearMissSide side)
 {
     ++combo;
     comboTime = 0;
-    const float points = clamp(static_cast<float>(combo) / 1.5f, 1, 20) * 100;
+    const float points = nearMissPoints();
     score += points;
     if (isOppositeDirection)
         OnComingNearMiss.raise(true);

@@ -63,6 +63,21 @@ TEST_F(RideHud, OnePopUpShowsAtATimeOnTheSideOfItsCar)
     }
 }
 
+TEST_F(RideHud, AnOncomingNearMissShowsWhatItsComboScored)
+{
+    startRide();
+    const SceneObject& popUps = findComponent<MV_DynamicScoreDisplayer>()->object();
+    for (const auto& [combo, words] : {std::pair{1, "Near Miss"}, {2, "Near Miss +133"}, {30, "Near Miss +2000"}}) {
+        player().combo = combo;
+        MV_PlayerHandler::OnComingNearMiss.raise(true);
+        stepSeconds(0.3f);
+        const auto shown = popUps.getAllInChildren<ui::Text>();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->text, words);
+        EXPECT_EQ(shown[0]->object().localPosition().x, 0);
+    }
+}
+
 using HudWidgets = WorldTest;
 
 TEST_F(HudWidgets, AFloatingCanvasTurnsAwayFromItsCameraOnlyOnceItHasOne)
