@@ -249,7 +249,11 @@ void runOpponentEngine(AudioSource& engine)
     engine.volume = 0.55f;
     engine.spatialBlend = 1;
     engine.minDistance = 6;
-    DragRaceController::RaceCompleteEvent.add(engine, [&engine] { engine.stop(); });
+    // Parked on the podium, the bike is shown again, which would start it over.
+    DragRaceController::RaceCompleteEvent.add(engine, [&engine] {
+        engine.playOnEnable = false;
+        engine.stop();
+    });
 }
 
 void repaint(SceneObject& bike, const Opponent& opponent)
