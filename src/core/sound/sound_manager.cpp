@@ -99,8 +99,12 @@ bool SoundManager::getSfxEnalbled() const
 
 void SoundManager::SetSound(float value)
 {
+    const bool wasSilent = Getsound() <= 0;
     preferences().setFloat(musicVolumeKey, value);
     applySettings();
+    // Music asked for in silence did not start, or the last scene's tune went on unheard.
+    if (wasSilent && tune_ && !isMusicStopped_)
+        playBgSound(tune_);
 }
 
 void SoundManager::SetSFX(float value)
@@ -129,6 +133,8 @@ void SoundManager::storeSwitch(const char* key, bool on)
 
 void SoundManager::playBgSound(AudioClip clip)
 {
+    tune_ = clip;
+    isMusicStopped_ = false;
     AudioSource& music = *audioSourceObjects.bgAudioSource;
     if (Getsound() <= 0 || (music.clip == clip && music.isPlaying()))
         return;
@@ -138,12 +144,20 @@ void SoundManager::playBgSound(AudioClip clip)
 
 void SoundManager::StartbgSound()
 {
-    if (Getsound() > 0)
-        audioSourceObjects.bgAudioSource->play();
+    if (Getsound() <= 0)
+        return;
+    AudioSource& music = *audioSourceObjects.bgAudioSource;
+    if (tune_ && music.clip != tune_) {
+        music.clip = tune_;
+        music.loop = true;
+    }
+    isMusicStopped_ = false;
+    music.play();
 }
 
 void SoundManager::StopbgSound()
 {
+    isMusicStopped_ = true;
     audioSourceObjects.bgAudioSource->stop();
 }
 

@@ -72,8 +72,9 @@ public:
 
     // Music. None starts while its volume is 0.
 
-    /// Loops the clip, unless it is playing already.
+    /// Loops the clip, unless it is playing already. Asked for in silence, it waits for the music to be raised.
     void playBgSound(AudioClip clip);
+    /// The tune last asked for, from its start.
     void StartbgSound();
     void StopbgSound();
 
@@ -117,6 +118,9 @@ private:
     void applySettings();
     void storeSwitch(const char* key, bool on);
     void playAlone(AudioClip clip);
+
+    AudioClip tune_;               // the scene's music, whether or not it could play
+    bool isMusicStopped_ = false;  // by `StopbgSound`: raising the volume leaves it so
 };
 
 /// Plays the effect if there is a sound manager.

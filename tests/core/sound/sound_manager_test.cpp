@@ -57,6 +57,33 @@ TEST_F(SoundManagerTest, MusicPlaysOnThroughAScenesLoadAndNoneStartsAtVolumeZero
     EXPECT_EQ(music_.clip, manager_.mainMenuBg);
 }
 
+TEST_F(SoundManagerTest, MusicRaisedFromNothingPlaysTheTuneLastAskedForButAStoppedOneWaitsForItsStart)
+{
+    manager_.playBgSound(manager_.mainMenuBg);
+    manager_.SetSound(0);
+    manager_.playBgSound(manager_.gamePlayBg);
+    manager_.SetSound(0.5f);
+    EXPECT_TRUE(music_.isPlaying());
+    EXPECT_EQ(music_.clip, manager_.gamePlayBg);
+
+    manager_.SetSound(0);
+    manager_.playBgSound(manager_.arenaBg);
+    manager_.StopbgSound();
+    manager_.SetSound(0.5f);
+    EXPECT_FALSE(music_.isPlaying());
+    manager_.StartbgSound();
+    EXPECT_TRUE(music_.isPlaying());
+    EXPECT_EQ(music_.clip, manager_.arenaBg);
+
+    // Left while stopped, for a scene that asks for its own tune.
+    manager_.StopbgSound();
+    manager_.SetSound(0);
+    manager_.playBgSound(manager_.mainMenuBg);
+    manager_.SetSound(0.5f);
+    EXPECT_EQ(music_.clip, manager_.mainMenuBg);
+    EXPECT_TRUE(music_.isPlaying());
+}
+
 TEST_F(SoundManagerTest, TheLevelsEndSilencesAllElseUntilMusicIsAskedForAgain)
 {
     auto& engine = createObject("bike").add<AudioSource>(AudioClip("engine/twin"));

@@ -1,4 +1,4 @@
-// What the music source plays: the menu's tune, the ride's, or neither, and whether it is heard.
+// What the music source plays: the menu's tune, the ride's, the arena's, or none, and whether it is heard.
 #include "core/sound/sound_manager.h"
 #include "playtest/reading.h"
 
@@ -16,6 +16,8 @@ void readMusic(Fields& field)
         tune = "menu";
     else if (music.isPlaying() && music.clip == sound->gamePlayBg)
         tune = "ride";
+    else if (music.isPlaying() && music.clip == sound->arenaBg)
+        tune = "arena";
     float volume = music.volume;
     bool muted = music.mute;
     field("tune", tune);
