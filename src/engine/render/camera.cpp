@@ -67,12 +67,6 @@ Vec3 Camera::worldToViewport(Vec3 point) const
     return {Vec2(local) / reachAt(distance) / 2.0f + 0.5f, local.z};
 }
 
-Vec3 Camera::viewportToWorld(Vec3 point) const
-{
-    const Vec3 local((Vec2(point) * 2.0f - 1.0f) * reachAt(point.z), point.z);
-    return object().position() + object().rotation() * local;
-}
-
 Vec3 Camera::worldToScreen(Vec3 point) const
 {
     const gpu::Area pixels = area();

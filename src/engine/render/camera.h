@@ -67,7 +67,6 @@ public:
     /// x and y run from 0 to 1 across the camera's picture, from the bottom left; z is the distance ahead in metres.
     /// Behind the camera z is negative, and x and y are mirrored.
     Vec3 worldToViewport(Vec3 point) const;
-    Vec3 viewportToWorld(Vec3 point) const;
 
     /// The same in pixels of the screen, from its bottom left corner.
     Vec3 worldToScreen(Vec3 point) const;
