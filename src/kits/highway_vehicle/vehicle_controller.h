@@ -59,8 +59,6 @@ public:
     float brakeInput() const;
     /// The sideways speed as a share of `sidewaysSpeed`, -1 to 1.
     float swerve() const;
-    float linearSteeringAssist() const { return linearSteeringAssist_; }
-    float angularSteeringAssist() const { return angularSteeringAssist_; }
 
     /// `engineRunning` turns true after `engineStartDelay`.
     void startEngine();
