@@ -21,15 +21,15 @@ constexpr float widestPan = 0.8f;  // a sound in one ear only is tiring
 
 void AudioSource::play()
 {
-    main_ = begin(clip, 1, std::exchange(startTime_, 0));
+    main_ = begin(clip, std::exchange(startTime_, 0));
 }
 
-void AudioSource::playOneShot(AudioClip shot, float shotVolume)
+void AudioSource::playOneShot(AudioClip shot)
 {
     const auto isTwin = [&](const Playback& other) { return other.clip == shot && other.time == 0; };
     if (std::ranges::any_of(oneShots_, isTwin))
         return;
-    if (const auto playback = begin(shot, shotVolume, 0))
+    if (const auto playback = begin(shot, 0))
         oneShots_.push_back(*playback);
 }
 
@@ -43,7 +43,7 @@ void AudioSource::stop()
 void AudioSource::setTime(float seconds)
 {
     if (main_)
-        main_ = begin(main_->clip, 1, seconds);
+        main_ = begin(main_->clip, seconds);
     else
         startTime_ = seconds;
 }
@@ -59,7 +59,7 @@ void AudioSource::onDisable()
     stop();
 }
 
-std::optional<AudioSource::Playback> AudioSource::begin(AudioClip played, float playedVolume, float from)
+std::optional<AudioSource::Playback> AudioSource::begin(AudioClip played, float from)
 {
     // Not `isRunning`: a behaviour may play a source that is about to be enabled together with it.
     if (!played || !isEnabled() || !object().isActiveInHierarchy())
@@ -69,7 +69,7 @@ std::optional<AudioSource::Playback> AudioSource::begin(AudioClip played, float 
     Audio& system = audio();
     if (std::ranges::find(system.playing_, this, &Ref<AudioSource>::get) == system.playing_.end())
         system.playing_.emplace_back(this);
-    return Playback{++system.voicesStarted_, played, playedVolume, start};
+    return Playback{++system.voicesStarted_, played, start};
 }
 
 bool AudioSource::isHeld() const
@@ -112,7 +112,6 @@ void AudioSource::addVoices(const SceneObject* ears, std::vector<Voice>& voices)
         voice.id = playback.id;
         voice.clip = playback.clip;
         voice.time = static_cast<float>(playback.time);
-        voice.gain *= playback.volume;
         voice.loop = loops;
     };
     if (main_)

@@ -37,7 +37,7 @@ public:
     /// Does nothing without a clip, when disabled or on a hidden object.
     void play();
     /// Overlaps whatever else this source is playing. Twice in one frame counts once: it would only be louder.
-    void playOneShot(AudioClip shot, float shotVolume = 1);
+    void playOneShot(AudioClip shot);
     /// One-shots too.
     void stop();
 
@@ -54,14 +54,13 @@ private:
     struct Playback {
         std::uint64_t id;
         AudioClip clip;
-        float volume;
         double time;
     };
 
     void onEnable() override;
     void onDisable() override;
 
-    std::optional<Playback> begin(AudioClip played, float playedVolume, float from);
+    std::optional<Playback> begin(AudioClip played, float from);
     bool isHeld() const;
     void advance();
     void addVoices(const SceneObject* ears, std::vector<Voice>& voices);
