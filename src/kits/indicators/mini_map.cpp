@@ -12,9 +12,8 @@ void MiniMap::onLateUpdate()
 
     targetMarker->setActive(static_cast<bool>(target));
     if (target) {
-        const Vec3 heading = target->forward();
         targetMarker->setLocalPosition(placeOf(*target, size));
-        targetMarker->setLocalEuler({0, 0, -glm::degrees(std::atan2(heading.x, heading.z))});
+        targetMarker->setLocalEuler({0, 0, -headingOf(target->forward())});
     }
 
     blipsByStyle_.resize(indicators->styles.size());
