@@ -31,6 +31,12 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+/// A channel, or any share from 0 to 1, as the nearest of the 256 steps of a picture's byte.
+constexpr std::uint8_t channelByte(float channel)
+{
+    return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f);
+}
+
 constexpr Color lerp(Color from, Color to, float t)
 {
     return lerpUnclamped(from, to, clamp01(t));

@@ -4,7 +4,7 @@ namespace pellion {
 
 glm::u8vec4 vertexColor(Color color)
 {
-    return glm::u8vec4(glm::clamp(color.rgba(), 0.0f, 1.0f) * 255.0f + 0.5f);
+    return {channelByte(color.r), channelByte(color.g), channelByte(color.b), channelByte(color.a)};
 }
 
 Mesh::Mesh()

@@ -1,5 +1,7 @@
 #include "engine/render/stock_textures.h"
 
+#include "engine/base/color.h"
+
 #include <stb/stb_perlin.h>
 
 #include <cmath>
@@ -10,11 +12,6 @@ namespace {
 
 constexpr int stampSide = 64;
 constexpr int noiseSide = 256;
-
-std::uint8_t toByte(float value)
-{
-    return std::uint8_t(std::lround(glm::clamp(value, 0.0f, 1.0f) * 255));
-}
 
 /// Repeats once over the unit square; between -1 and 1.
 float tilingNoise(Vec2 point, int cells)
@@ -54,7 +51,7 @@ Image paintStamp(Stamp stamp)
     Image image({stampSide, stampSide}, 1);
     for (int y = 0; y < stampSide; ++y)
         for (int x = 0; x < stampSide; ++x)
-            *image.at(x, y) = toByte(coverage(stamp, Vec2(x, y) / float(stampSide - 1) * 2.0f - 1.0f));
+            *image.at(x, y) = channelByte(coverage(stamp, Vec2(x, y) / float(stampSide - 1) * 2.0f - 1.0f));
     return image;
 }
 
@@ -63,10 +60,10 @@ Image paintNoise()
     Image image({noiseSide, noiseSide});
     for (int y = 0; y < noiseSide; ++y) {
         for (int x = 0; x < noiseSide; ++x) {
-            const std::uint8_t billow = toByte(billows(Vec2(x, y) / float(noiseSide)));
+            const std::uint8_t billow = channelByte(billows(Vec2(x, y) / float(noiseSide)));
             image.at(x, y)[0] = billow;
             image.at((x + 1) % noiseSide, (y + 4) % noiseSide)[1] = billow;
-            image.at(x, y)[2] = toByte(grain(y * noiseSide + x));
+            image.at(x, y)[2] = channelByte(grain(y * noiseSide + x));
             image.at(x, y)[3] = 255;
         }
     }

@@ -51,9 +51,8 @@ void Fields::choice(Name name, int& index, Choices choices)
 
 void Fields::operator()(Name name, Color& value)
 {
-    const auto byte = [](float channel) { return std::lround(std::clamp(channel, 0.0f, 1.0f) * 255); };
-    const std::string before =
-        fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(value.r), byte(value.g), byte(value.b), byte(value.a));
+    const std::string before = fmt::format("#{:02x}{:02x}{:02x}{:02x}", channelByte(value.r), channelByte(value.g),
+                                           channelByte(value.b), channelByte(value.a));
     std::string text = before;
     visit(name, text);
     if (text != before) {
