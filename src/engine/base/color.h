@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace pellion {
@@ -32,9 +33,9 @@ struct Color {
 };
 
 /// A channel, or any share from 0 to 1, as the nearest of the 256 steps of a picture's byte.
-constexpr std::uint8_t channelByte(float channel)
+inline std::uint8_t channelByte(float channel)
 {
-    return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
 }
 
 constexpr Color lerp(Color from, Color to, float t)
