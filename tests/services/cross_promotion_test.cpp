@@ -21,11 +21,13 @@ protected:
 
     ~CrossPromotionTest() override { overrideToday({}); }
 
-    /// Plays until the log gains a line with this text.
+    /// Plays until the log has a line with this text since the last wait: on a busy machine, a download can finish
+    /// while the services are still being set up.
     bool awaitLog(std::string_view text)
     {
+        const bool seen = eventually([&] { return log_.count(text) > 0; }, [&] { stepFrames(10); });
         log_.lines.clear();
-        return eventually([&] { return log_.count(text) > 0; }, [&] { stepFrames(10); });
+        return seen;
     }
 
     SceneObject& addIcon()
