@@ -121,8 +121,6 @@ void PellionGameManager::resume()
         CustomAdsManager::ShowGPEndAd();
     gameplayUI.pausePanel->hide();
     setSoundPaused(false);
-    // Music that was at nothing when the ride began kept the menu's tune; raised in the pause, it takes the ride's.
-    playRideMusic();
     Time::setScale(1);
 }
 
