@@ -70,7 +70,12 @@ void HudPanelHandler::onCreate()
 {
     GameStateController::OnCoinsChanged.add(*this, [this] { refreshView(); });
     GameStateController::OnNitroLivesOrXpChanged.add(*this, [this] { refreshView(); });
-    TornelAdsHelperClass::rewardedCompleteEvent.add(*this, [this] { AddReward(); });
+    TornelAdsHelperClass::rewardedCompleteEvent.add(*this, [this] {
+        // A reward whose video was closed early is not for another giver's video to pay.
+        if (offeredVideo_ != TornelAdsHelperClass::rewardedVideosAsked)
+            currentShowing = none;
+        AddReward();
+    });
 }
 
 void HudPanelHandler::offer(Reward reward)
@@ -83,6 +88,7 @@ void HudPanelHandler::offer(Reward reward)
         YalAnalyticsManager::reportGeneralEvent("QV_RW_Nitro");
     currentShowing = reward;
     CustomAdsManager::ShowRewardedVideo();
+    offeredVideo_ = TornelAdsHelperClass::rewardedVideosAsked;
 }
 
 void HudPanelHandler::AddReward()

@@ -53,6 +53,8 @@ private:
     void onEnable() override { refreshView(); }
 
     void offer(Reward reward);
+
+    int offeredVideo_ = 0;  // the facade's count of rewarded videos, as the pending reward's was asked for
 };
 
 }  // namespace pellion

@@ -32,6 +32,7 @@ bool TornelAdsHelperClass::IsRewardedAvailable()
 
 void TornelAdsHelperClass::ShowRewardedVideo(const std::function<void()>& /*callback*/)
 {
+    ++rewardedVideosAsked;
     if (const auto ads = AdsPlugin::Instance()) {
         ads->onCompleteRewardedVideo.add(*ads, &RewardedCompleteCallBack);
         ads->ShowRewardedVideo(rewardedAdUnitId());

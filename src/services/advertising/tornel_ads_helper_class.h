@@ -17,6 +17,10 @@ public:
     /// A rewarded video was watched to its end and has closed. Every listener hears it, whoever asked for the video.
     static inline Event<> rewardedCompleteEvent;
 
+    /// How many rewarded videos have been asked for. A giver that notes it as it asks can tell, when the event
+    /// comes, whether the video was its own or another's that followed one of its own closed early.
+    static inline int rewardedVideosAsked = 0;
+
     static void LoadAllAds();
 
     static void LoadRewardedVideo();
