@@ -93,8 +93,10 @@ void NewBikeUnlockedPanel::makeOffer()
     wire(*bikeUI.btnSkip, "SkipToNextLevel");
     wire(*bikeUI.btnWatchVideo, "WatchVideo");
 
+    // A bike kept for the daily reward is not for sale, here any more than in the garage.
     const BikeModel* bike = nextBike();
-    if (!bike || bike->unlocked || (!canAfford(*bike) && !TornelAdsHelperClass::IsRewardedAvailable())) {
+    const bool onOffer = bike && !bike->unlocked && !bike->unlockedByDailyRewardsOnly;
+    if (!onOffer || (!canAfford(*bike) && !TornelAdsHelperClass::IsRewardedAvailable())) {
         leaveAsCompleted(true);
         return;
     }
