@@ -128,7 +128,8 @@ void addXpScreen(HighwayMenu& menu)
     flow.riddenLevel = game().levelDetails->levelID;  // before the menu's first frame takes another record
 
     const auto screen = canvas.screen("xpScreen");
-    screen.header("RESULTS", "xpBackButton").onClick(flow, [&flow] { flow.ButtonClicked("HomeButtonAfterGameOver"); });
+    const auto back = screen.header("RESULTS", "xpBackButton").part("xpBackButton").key("Escape");
+    back.onClick(flow, [&flow] { flow.ButtonClicked("HomeButtonAfterGameOver"); });
     addCoinBalance(screen);
     const auto ride = addRideButton(screen, menu.manager);
 
