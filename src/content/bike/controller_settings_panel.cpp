@@ -65,20 +65,22 @@ void addPreviews(ui::Builder parent, ControllerSettingsUIHandler& handler)
     handler.tiltImage = tilt.hidden();
 }
 
+/// Each choice but the slider answers a key, which steps a drop-down to its next option.
 void addChoices(ui::Builder form, ControllerSettingsUIHandler& handler)
 {
     handler.steeringDD =
-        form.settingRow("steeringRow", Icon::Handling, "STEERING").dropdown("steeringDD", {"BUTTONS", "TILT"});
+        form.settingRow("steeringRow", Icon::Handling, "STEERING").dropdown("steeringDD", {"BUTTONS", "TILT"}).key("S");
     handler.throttleDD =
-        form.settingRow("throttleRow", Icon::Throttle, "THROTTLE").dropdown("throttleDD", {"AUTO", "MANUAL"});
-    handler.controllerType =
-        form.settingRow("gearsRow", Icon::GearUp, "GEARS").dropdown("controllerType", {"AUTOMATIC", "GEAR BUTTONS"});
+        form.settingRow("throttleRow", Icon::Throttle, "THROTTLE").dropdown("throttleDD", {"AUTO", "MANUAL"}).key("T");
+    handler.controllerType = form.settingRow("gearsRow", Icon::GearUp, "GEARS")
+                                 .dropdown("controllerType", {"AUTOMATIC", "GEAR BUTTONS"})
+                                 .key("G");
     handler.sensitivitySlider =
         form.settingRow("sensitivityRow", Icon::Speedometer, "SENSITIVITY").slider("sensitivitySlider", 50, 400);
     handler.invertControlsToggle =
-        form.settingRow("invertRow", Icon::TwoWay, "SWAP SIDES").toggle("invertControlsToggle");
+        form.settingRow("invertRow", Icon::TwoWay, "SWAP SIDES").toggle("invertControlsToggle").key("W");
     handler.detachBrakesToggle =
-        form.settingRow("detachRow", Icon::Brake, "SEPARATE BRAKE (TILT)").toggle("detachBrakesToggle");
+        form.settingRow("detachRow", Icon::Brake, "SEPARATE BRAKE (TILT)").toggle("detachBrakesToggle").key("B");
 }
 
 }  // namespace
@@ -95,7 +97,7 @@ ui::Builder addControllerSettingsPanel(ui::Builder canvas)
     addPreviews(side, handler);
     side.caption("keys", "Arrows or WASD ride  ·  Space wheelie  ·  N nitro");
     const auto buttons = side.row("buttons", 16);
-    handler.ResetToDefaultsButtons = buttons.secondaryButton("ResetToDefaultsButtons", "RESET").width(190);
+    handler.ResetToDefaultsButtons = buttons.secondaryButton("ResetToDefaultsButtons", "RESET").width(190).key("R");
     buttons.primaryButton("controlsDoneButton", "DONE")
         .width(230)
         .key("Return")

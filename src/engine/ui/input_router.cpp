@@ -115,7 +115,7 @@ void InputRouter::handle(const input::KeyEvent& event)
     const Ref<Control> control = holder;
     release(holder);
     if (control && !control->held() && control->answers())
-        control->clicked({});
+        control->clicked({.byKey = true});
 }
 
 void InputRouter::pressWithKey(const std::string& key, const Button* only)

@@ -62,6 +62,22 @@ TEST_F(ControlsTest, ADropdownsListCoversAllElseUntilItIsAnswered)
     EXPECT_TRUE(tapPoint("other"));
 }
 
+TEST_F(ControlsTest, ADropdownsKeyStepsToTheNextOptionWithoutOpeningItsList)
+{
+    auto& dropdown = addWidget(canvas_, "gears", {200, 50}).add<Dropdown>();
+    dropdown.options = {"AUTOMATIC", "BUTTONS", "PADDLES"};
+    dropdown.keys = {"G"};
+    std::vector<int> values;
+    dropdown.onValueChanged.add(dropdown, [&values](int value) { values.push_back(value); });
+
+    for (int press = 0; press < 3; ++press) {
+        key("G", true);
+        key("G", false);
+    }
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 0}));
+    EXPECT_FALSE(tapPoint("gears.1"));
+}
+
 TEST_F(ControlsTest, OnlyTheLinksOfATextAreClicked)
 {
     auto& words = addWidget(canvas_, "words", {800, 50});

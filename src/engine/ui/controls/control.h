@@ -9,7 +9,8 @@ namespace pellion::ui {
 /// A finger or the mouse, as a control sees it. Pixels, from the screen's bottom left corner.
 struct Touch {
     Vec2 position{0};
-    Vec2 delta{0};  // since the last report
+    Vec2 delta{0};       // since the last report
+    bool byKey = false;  // a key clicked the control, and the position means nothing
 };
 
 /// How a control shows its state. It applies to the object's whole subtree as it is drawn, and changes no component.

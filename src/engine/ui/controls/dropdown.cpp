@@ -40,7 +40,11 @@ void Dropdown::onDisable()
 
 void Dropdown::clicked(const Touch& touch)
 {
-    open();
+    // A key has nothing to point at an entry of the list with, so it steps to the next option instead.
+    if (touch.byKey && !options.empty())
+        setValue((value_ + 1) % static_cast<int>(options.size()));
+    else
+        open();
     Button::clicked(touch);
 }
 

@@ -7,7 +7,8 @@ namespace pellion::ui {
 class Text;
 
 /// A button that opens a list of options over everything else. The list is made in the label's font, and its entries
-/// are named after this object with their index ("steering.1").
+/// are named after this object with their index ("steering.1"). A key of its own steps it to the next option, and
+/// from the last back to the first.
 class Dropdown final : public Button {
 public:
     std::vector<std::string> options;
