@@ -31,10 +31,11 @@ void buildCell(SceneObject& root)
     addPicture(card, cell);
     cell.titleText = card.heading("titleText", "").fontSize(34).size(208, 44).offset({0, -36});
 
-    // Of several buttons with one key the last gets it, so Return plays the newest level.
+    // The list keeps each key, and its cap, on one cell at a time.
     auto play = card.primaryButton("playNowBtn", "PLAY").size(184, 54).fontSize(36).withIcon(Icon::Play);
-    cell.playNowBtn = play.at(bottom, {0, 16}).quietKey("Return");
-    cell.videoUnlockBtn = card.videoButton("videoUnlockBtn", "UNLOCK").size(184, 54).fontSize(32).at(bottom, {0, 16});
+    cell.playNowBtn = play.at(bottom, {0, 16}).key("Return");
+    auto unlock = card.videoButton("videoUnlockBtn", "UNLOCK").size(184, 54).fontSize(32).at(bottom, {0, 16});
+    cell.videoUnlockBtn = unlock.key("U");
 
     cell.tweenAnimation = root.add<DesignerTween>([&cell](SceneObject& object) -> Tween& {
         return tweenScale(object, Vec3(1), 0.3f).from(Vec3(0)).ease(Ease::OutBack).delay(cell.entryDelay());

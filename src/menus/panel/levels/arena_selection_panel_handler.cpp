@@ -2,6 +2,7 @@
 
 #include "core/global_game_manager.h"
 #include "engine/base/number_text.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "menus/panel/car_state_panel_handler.h"
@@ -12,6 +13,15 @@
 #include "menus/panel/permenent_ui_panel_handler.h"
 
 namespace pellion {
+namespace {
+
+void giveKey(SceneObject& button, const char* key, bool given)
+{
+    button.get<ui::Button>()->keys = given ? std::vector<std::string>{key} : std::vector<std::string>{};
+    button.findChild("keyCap")->setActive(given);
+}
+
+}  // namespace
 
 void ArenaSelectionPanelHandler::panelEnabled()
 {
@@ -20,6 +30,7 @@ void ArenaSelectionPanelHandler::panelEnabled()
     // Hiding the panel took the cells back to before their entry.
     for (const auto& cell : selectionUICells)
         cell->DoAnimation();
+    placeKeys();
 }
 
 void ArenaSelectionPanelHandler::populateCells()
@@ -33,6 +44,7 @@ void ArenaSelectionPanelHandler::populateCells()
         cell->DoAnimation();
         selectionUICells.push_back(cell);
     }
+    placeKeys();
 }
 
 void ArenaSelectionPanelHandler::arenaPlayNowBtnClicked(const std::string& levelKey)
@@ -52,6 +64,24 @@ void ArenaSelectionPanelHandler::resetAllButtonStates()
 {
     for (const auto& cell : selectionUICells)
         cell->resetStatus();
+    placeKeys();
+}
+
+/// Return plays the newest open level and U unlocks the first closed one; no other cell shows either key.
+void ArenaSelectionPanelHandler::placeKeys()
+{
+    Ref<ArenaSelectionUICell> newest;
+    Ref<ArenaSelectionUICell> nextClosed;
+    for (const auto& cell : selectionUICells) {
+        if (cell->playNowBtn->isActive())
+            newest = cell;
+        else if (!nextClosed)
+            nextClosed = cell;
+    }
+    for (const auto& cell : selectionUICells) {
+        giveKey(*cell->playNowBtn, "Return", cell == newest);
+        giveKey(*cell->videoUnlockBtn, "U", cell == nextClosed);
+    }
 }
 
 }  // namespace pellion

@@ -36,6 +36,7 @@ private:
     void onStart() override { populateCells(); }
 
     void populateCells();
+    void placeKeys();
 };
 
 }  // namespace pellion
