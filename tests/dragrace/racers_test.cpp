@@ -147,6 +147,30 @@ TEST_F(Racers, ASecondPressIsNeverPerfectAndQuickPressesRetireTheButton)
     EXPECT_FALSE(race().gearShiftButton->answers());
 }
 
+TEST_F(Racers, ChangingDownOutOfTopGearBringsBackTheShiftButton)
+{
+    open();
+    launch();
+    for (int press = 0; press < 4; ++press) {
+        race().ShiftButtonPressed();
+        stepSeconds(0.3f);
+    }
+    ASSERT_EQ(race().GetPlayerCurrentGear(), 5);
+    ASSERT_FALSE(race().gearShiftButton->answers());
+
+    input::inject(input::KeyEvent{"Down", true});
+    stepFrames();
+    input::inject(input::KeyEvent{"Down", false});
+    stepFrames();
+    EXPECT_EQ(race().GetPlayerCurrentGear(), 4);
+    EXPECT_TRUE(race().gearShiftButton->answers());
+
+    race().ShiftButtonPressed();
+    stepSeconds(0.3f);
+    EXPECT_EQ(race().GetPlayerCurrentGear(), 5);
+    EXPECT_FALSE(race().gearShiftButton->answers());
+}
+
 TEST_F(Racers, NitroThatRunsOutAtExactlyZeroIsSpent)
 {
     open();

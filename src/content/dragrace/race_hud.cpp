@@ -14,6 +14,7 @@
 #include "dragrace/flow/countdown.h"
 #include "dragrace/flow/drag_race_tutorial.h"
 #include "dragrace/racers/call_in_top_gear.h"
+#include "dragrace/racers/call_on_change_down.h"
 #include "dragrace/racers/car_controller_player.h"
 #include "dragrace/show/start_lights.h"
 #include "engine/base/number_text.h"
@@ -186,6 +187,8 @@ void addControls(RaceScene& scene, ui::Builder hud)
     const auto retire = [shift] { shift.object().hide(); };
     controller.eventOnMaxGearReached.add(controller, retire);
     shift.add<CallInTopGear>().reached.add(controller, retire);
+    // The Down key changes down, out of top gear too, and the way up again has to be there.
+    hud.add<CallOnChangeDown>().changedDown.add(controller, [shift] { shift.object().show(); });
 
     const auto pause = hud.iconButton("racePauseButton", Icon::Pause).at(topLeft, {theme::margin + 4, -theme::margin});
     pause.key("P").clickedWhenAway().onClick(controller,
