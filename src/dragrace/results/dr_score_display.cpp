@@ -62,8 +62,14 @@ void DRScoreDisplay::onDisable()
     // The sound manager outlives the scene.
     stopCoinCounter();
 
-    // Quitting before the lines have counted out still pays the race.
-    if (counting_ && payment_ == Payment::Due) {
+    // Quitting once the player is over the line still pays the race, though the podium has not yet come to the
+    // prize or its lines have not all counted out.
+    if (payment_ != Payment::Due)
+        return;
+    const auto ending = DragRaceEndingUI::instance;
+    if (!counting_ && ending && ending->scoreDisplayed)
+        scoreRace();
+    if (counting_) {
         while (linesCounted_ < bonusLines)
             totalCoins += bonusOfLine(linesCounted_++);
         payTotal();
@@ -72,11 +78,16 @@ void DRScoreDisplay::onDisable()
 
 void DRScoreDisplay::DisplayScores()
 {
+    scoreRace();
+    start(UpdateScoreRoutine());
+}
+
+void DRScoreDisplay::scoreRace()
+{
     racePrice = pricePerSecond * DragRaceEndingUI::instance->GetPlayerStats().GetTotalTimeToFinish() + basePrice;
     totalCoins += static_cast<int>(racePrice);
     perfectStart_ = DragRaceController::instance->isPerfectStart;
     counting_ = true;
-    start(UpdateScoreRoutine());
 }
 
 Routine DRScoreDisplay::UpdateScoreRoutine()

@@ -55,6 +55,8 @@ private:
     void onStart() override;
     void onDisable() override;
 
+    /// Prices the race, with its time and its perfect start.
+    void scoreRace();
     Routine UpdateScoreRoutine();
     int bonusOfLine(int line) const;
     void addBonus(ui::Text& line);
