@@ -63,6 +63,21 @@ void DragRaceController::onEnable()
                  [this](CurrentShiftState state) { GetShiftStatus(state); });
 }
 
+void DragRaceController::onDisable()
+{
+    // Quitting in the slow motion of a win keeps the win, as it keeps the prize.
+    const auto ending = DragRaceEndingUI::instance;
+    if (!isComplete_ && ending && ending->playerWon)
+        recordWin();
+}
+
+void DragRaceController::recordWin()
+{
+    const auto game = GlobalGameManager::Instance();
+    game->OpponentBeated();
+    game->SaveData();
+}
+
 void DragRaceController::SetPlayer(Ref<CarControllerPlayer> spawnedPlayer)
 {
     m_PlayerController = spawnedPlayer;
@@ -228,11 +243,10 @@ void DragRaceController::RaceComplete()
     YalAnalyticsManager::reportGeneralEvent(fmt::format("DR_{}1_ED", game->globalGameData.selectedOpponentBikeIndex));
     RaceCompleteEvent.raise();
 
+    isComplete_ = true;
     const bool isLost = HasOpponentFinishedAlready();
-    if (!isLost) {
-        game->OpponentBeated();
-        game->SaveData();
-    }
+    if (!isLost)
+        recordWin();
 
     for (const auto& racer : racers()) {
         racer->nitrometer->nosParticles->hide();

@@ -125,16 +125,20 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void onUpdate() override;
 
     void StartRace();
     void FeedBack(CurrentShiftState state);
     void EnablePlayerStatsUI();
+    void recordWin();
 
     void noticeSpentNitro();
     void showRating();
     /// Those of the two that are known.
     std::vector<Ref<Racer>> racers() const;
+
+    bool isComplete_ = false;  // the finish's slow motion is over
 };
 
 }  // namespace pellion
