@@ -61,10 +61,6 @@ void KestoGameManager::onDisable()
     if (!isGameOver || isPaid_ || !KestoScoreManager::instance)
         return;
     UpdateScoresAndXP();
-    // No results will announce the level that it reached, and the next match's should not either.
-    GameStateController& state = profile();
-    state.isXpLevelUpgraded();
-    state.saveGameState();
 }
 
 KestoPlayerScript& KestoGameManager::playerScript() const
@@ -239,6 +235,10 @@ void KestoGameManager::UpdateScoresAndXP()
     GameStateController& state = profile();
     state.addToCoins(scores.endGameScore.totalScore);
     state.addToCurrentXP(scores.endGameXP.totalScore);
+    // The results announce a level that this pay reaches from the levels before and after it; the next match's
+    // level check, which runs before its own pay, should not announce it a second time.
+    state.isXpLevelUpgraded();
+    state.saveGameState();
 }
 
 void KestoGameManager::UpdateXpLevel()
