@@ -133,13 +133,16 @@ void addPausePanel(RideScene& scene)
     const auto buttons = panel.row("buttons", 14).height(88);
     scene.refs.pauseHomeButton = buttons.iconButton("pauseHomeButton", Icon::Home).key("M");
     scene.refs.restartButtons.push_back(buttons.iconButton("pauseRestartButton", Icon::Restart).key("R"));
-    const auto controls = buttons.iconButton("pauseControlsButton", Icon::Handling).key("C");
+    // The control settings are the highway's; a drag race has buttons of its own that no setting moves.
+    if (selectedMode() != SelectedMainModeType::DRAGRACE) {
+        const auto controls = buttons.iconButton("pauseControlsButton", Icon::Handling).key("C");
+        const auto controlsPanel = addControllerSettingsPanel(scene.canvas);
+        controls.onClick(scene.manager, [controlsPanel] { controlsPanel.object().show(); });
+    }
     const auto settings = buttons.iconButton("pauseSettingsButton", Icon::Settings).key("S");
     scene.refs.resumeButton =
         buttons.primaryButton("resumeButton", "RESUME").key("Return").quietKey("Escape").quietKey("P");
 
-    const auto controlsPanel = addControllerSettingsPanel(scene.canvas);
-    controls.onClick(scene.manager, [controlsPanel] { controlsPanel.object().show(); });
     const auto settingsPanel = addShortSettingsPanel(scene.canvas);
     settings.onClick(scene.manager, [settingsPanel] { settingsPanel.object().show(); });
 }
