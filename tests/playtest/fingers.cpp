@@ -76,6 +76,19 @@ void releaseWidget(Playtest& playtest, const std::string& widget)
     touch(playtest, Action::Up, held.mapped());
 }
 
+void slideHeld(Playtest& playtest, const std::string& widget, Vec2 to, int frames)
+{
+    const auto held = holding.find(widget);
+    if (held == holding.end())
+        throw CommandFailure(widget + " is not held");
+    Finger& finger = held->second;
+    const Vec2 from = finger.position;
+    for (int frame = 1; frame <= frames; ++frame) {
+        finger.position = lerp(from, to, static_cast<float>(frame) / frames);
+        touch(playtest, Action::Move, finger);
+    }
+}
+
 void swipe(Playtest& playtest, Vec2 from, Vec2 to, int frames)
 {
     touch(playtest, Action::Down, {tappingFinger, from});

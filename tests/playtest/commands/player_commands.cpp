@@ -44,6 +44,13 @@ void swipeAcross(Playtest& playtest, Arguments& arguments)
     swipe(playtest, from * screen, to * screen, 20);
 }
 
+void slideFinger(Playtest& playtest, Arguments& arguments)
+{
+    const std::string widget = arguments.word();
+    const Vec2 to{arguments.number(), arguments.number()};
+    slideHeld(playtest, widget, to * Vec2(screenSize()), 10);
+}
+
 void suspend(Playtest&, Arguments&)
 {
     input::inject(input::ReleaseAllEvent{});
@@ -65,6 +72,7 @@ const Command commands[] = {
      [](Playtest& playtest, Arguments& arguments) { holdWidget(playtest, arguments.word()); }},
     {"release WIDGET", "Lifts that finger",
      [](Playtest& playtest, Arguments& arguments) { releaseWidget(playtest, arguments.word()); }},
+    {"slide WIDGET X Y", "Moves the finger that holds it there, and keeps it down; places as for swipe", slideFinger},
     {"swipe X Y X Y", "Drags a finger; places are shares of the screen from its bottom left", swipeAcross},
     {"key down|up|press KEY...", "By their SDL names, in one frame", key},
     {"tilt X", "From -1 (left) to 1", tilt},
