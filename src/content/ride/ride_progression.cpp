@@ -4,6 +4,7 @@
 #include "content/ride/ride_scene.h"
 #include "content/theme/motion.h"
 #include "core/behaviours/hide_timers.h"
+#include "core/global_game_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/designer_tween.h"
 #include "engine/tween/transform_tweens.h"
@@ -117,6 +118,8 @@ void addXpBars(RideScene& scene)
     const ui::Builder fade(*scene.refs.levelCompleteFadeImage);
     fade.rays("rays", 1100).color(palette::cyan.withAlpha(0.22f));
     addXpRing(fade, 190, 0.6f).add<ui::PopIn>();
+    PellionGameManager::OnWinKeptAtQuit.add(scene.manager,
+                                            [] { XPLevelScript::creditRide(game().levelDetails->levelXP); });
 }
 
 void addRewardSpotlight(RideScene& scene)

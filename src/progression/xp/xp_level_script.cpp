@@ -45,16 +45,25 @@ void XPLevelScript::UpdateXP()
     start(UpdateFillValuesRoutine());
 }
 
+int XPLevelScript::creditRide(int levelXP)
+{
+    XPLevelData& xp = globalProgress().xPLevelData;
+    const int before = xp.currentXPLevel;
+    const int reached = xp.GetXPLevelIfUpgraded(rideGain(levelXP));
+    if (reached != -1)
+        xp.currentXPLevel = reached;
+    if (reached > before)
+        freeBikeOfLevel(reached);
+    return reached;
+}
+
 Routine XPLevelScript::UpdateFillValuesRoutine()
 {
     currentLevel = xpData->currentXPLevel;
-    newLevel = xpData->GetXPLevelIfUpgraded(rideGain(levelXP));
-    const float fill = xpData->CurrentXPValue / xpData->GetNextXPLevel();
-    if (newLevel != -1)
-        xpData->currentXPLevel = newLevel;
+    const float nextLevelXp = xpData->GetNextXPLevel();  // of the level that the rider had
+    newLevel = creditRide(levelXP);
+    const float fill = xpData->CurrentXPValue / nextLevelXp;
     const bool hasRisen = newLevel > currentLevel;
-    if (hasRisen)
-        freeBikeOfLevel(newLevel);
     game().SaveData();  // after a failure, the player may linger here
 
     xpLevelText->text = toText(currentLevel);

@@ -36,6 +36,9 @@ public:
 
     /// What the ride that has just ended earns of a level worth `levelXP`: all of it for a win, else a twentieth.
     static float rideGain(int levelXP);
+    /// Adds that to the rider's XP, with the rider level that it reaches and that level's bike; answers the new level,
+    /// or -1 when no threshold says.
+    static int creditRide(int levelXP);
 
     void UpdateXP();
 

@@ -47,6 +47,8 @@ public:
     static inline Event<> OnRideEnded;
     /// A won ride has faded out: the bike and its camera leave the picture.
     static inline Event<> OnFadedOut;
+    /// The game quits in the celebration of a win, before the fade could show what the win earns.
+    static inline Event<> OnWinKeptAtQuit;
     static inline Event<MV_PlayerHandler&, LevelCompletedResult> OnGameOver;  // nothing raises it yet
     /// From the mission list, a few seconds after the level's last mission is done; always with `COMPLETE`.
     static inline Event<LevelCompletedResult> OnAllMissionsCompleteEvent;
@@ -180,6 +182,8 @@ private:
     void reviveForCoins();
     void reviveForVideo();
     void declineRevive();
+    /// Marks the level won and opens the next, once.
+    void recordWin();
     void handOverWin();
     void handOverPaidFailure();
     void handOverFailure();
@@ -190,6 +194,7 @@ private:
 
     bool rideEnded_ = false;
     bool credited_ = false;
+    bool winRecorded_ = false;
     bool awaitsReviveVideo_ = false;
 };
 

@@ -16,6 +16,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace pellion {
 namespace {
 
@@ -99,8 +101,7 @@ Routine PellionGameManager::stopBikeAndComplete()
     player->object().hide();
 
     co_await seconds(1);
-    globalProgress().unlockedBikeIndex = globalProgress().selectedBikeIndex;
-    UnlockNextLevel();
+    recordWin();
     gameplayUI.levelCompleteFadeImage->show();
     LevelComplete(LevelCompletedResult::COMPLETE);
 }
@@ -250,10 +251,27 @@ int PellionGameManager::distanceCoins() const
     return static_cast<int>(player->distance * GlobalStringsContainer::DISTANCEMP);
 }
 
+void PellionGameManager::recordWin()
+{
+    if (std::exchange(winRecorded_, true))
+        return;
+    globalProgress().unlockedBikeIndex = globalProgress().selectedBikeIndex;
+    UnlockNextLevel();
+}
+
 void PellionGameManager::onApplicationQuit()
 {
+    if (credited_)
+        return;
+    // The last mission wins the ride seconds before the fade hands it over; quitting in between keeps the win.
+    const bool isWon = player && player->stopTimeCalculation;
+    if (isWon && !winRecorded_) {
+        levelCompleteResult = LevelCompletedResult::COMPLETE;
+        recordWin();
+        OnWinKeptAtQuit.raise();
+    }
     // The results of a ride whose revive was declined show its coins; quitting there pays them as Collect would.
-    if (isGameOver && !credited_)
+    if (isWon || isGameOver)
         credit();
 }
 
