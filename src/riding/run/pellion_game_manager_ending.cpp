@@ -271,7 +271,11 @@ void PellionGameManager::onApplicationQuit()
         OnWinKeptAtQuit.raise();
     }
     // The results of a ride whose revive was declined show its coins; quitting there pays them as Collect would.
-    if (isWon || isGameOver)
+    // A last crash that no revive can follow pays them too once it has been shown, and so does quitting before.
+    const bool isPaidLoss = levelCompleteResult == LevelCompletedResult::CRASHED &&
+                            !gameplayUI.revivePanel->isActive() && !canAffordRevive() &&
+                            !TornelAdsHelperClass::IsRewardedAvailable();
+    if (isWon || isGameOver || (rideEnded_ && isPaidLoss))
         credit();
 }
 
