@@ -73,11 +73,23 @@ void MV_CarCamera::onLateUpdate()
 {
     if (playerHandler_ && playerHandler_->IsPlayerCrashed()) {
         stop(targetRoutine_);
+        holdCrashAngle();
         return;
     }
+    crashAngle_.reset();
     if (!playerController_ && cameraTarget_)
         playerController_ = findComponent<VehicleController>();
     follow();
+}
+
+void MV_CarCamera::holdCrashAngle()
+{
+    // The last roll's tween runs on, and the knock's jolt nudges the view after this; with no follow step to turn it
+    // back, the wreck would be watched askew. Set again each frame, the jolt still shakes it, and leaves it level.
+    if (crashAngle_)
+        object().setRotation(*crashAngle_);
+    else
+        crashAngle_ = object().rotation();
 }
 
 void MV_CarCamera::follow()

@@ -3,6 +3,8 @@
 #include "engine/base/curve.h"
 #include "engine/scene/behaviour.h"
 
+#include <optional>
+
 namespace pellion {
 
 class BikeController;
@@ -44,6 +46,7 @@ private:
     void onLateUpdate() override;
 
     void takePlayer(MV_PlayerHandler& player);
+    void holdCrashAngle();
     void follow();
     Routine MoveCameraTargetRoutine();
     void slideTarget();
@@ -59,6 +62,7 @@ private:
     int steeringFrames_ = 0;
     bool rotationValueSet_ = false;
     bool targetRoutineStarted_ = false;
+    std::optional<Quat> crashAngle_;  // the view's, from the first frame of a crash
     RoutineHandle targetRoutine_;
 };
 
