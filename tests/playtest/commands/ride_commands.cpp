@@ -10,6 +10,8 @@
 #include "riding/ride_layers.h"
 #include "riding/run/pellion_game_manager.h"
 
+#include <fmt/core.h>
+
 namespace pellion {
 namespace {
 
@@ -52,7 +54,12 @@ void takeOption(Arguments& arguments, bool& hasOwnMissions)
     const auto game = GlobalGameManager::Instance();
     GlobalGameDataAsset& choices = game->globalGameData;
     if (arguments.take("level")) {
-        choices.currentLevel = arguments.integer() - 1;
+        const int level = arguments.integer();
+        const LevelList* list = game->levelData.GetLevelDetailsBasedOnSelectedEnvironment();
+        const int levels = list ? static_cast<int>(list->size()) : 0;
+        if (level < 1 || level > levels)
+            throw CommandFailure(fmt::format("levels count from 1 to {}", levels));
+        choices.currentLevel = level - 1;
         game->levelDetails = game->levelData.GetLevelDetailsByID(choices.currentLevel);
     } else if (arguments.take("mood")) {
         alteredLevel().modeType = named<ModeType>(arguments);
