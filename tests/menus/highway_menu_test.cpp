@@ -87,6 +87,55 @@ TEST_F(HighwayMenuTest, TheCameraGlidesToTheGarageAndHome)
     EXPECT_LT(glm::length(refs().mainGarageCamera->position() - home), 0.01f);
 }
 
+TEST_F(HighwayMenuTest, AShortcutPastTheGarageLeadsBackToItsOwnView)
+{
+    struct Shortcut {
+        const char* name;
+        std::function<void()> take;
+        std::vector<const char*> back;
+    };
+    const Shortcut shortcuts[] = {
+        {"after a drag race",
+         [this] {
+             progress().selectedGameMode = DRAGRACE;
+             progress().loadLadderModeByDefault = true;
+             openMenu();
+         },
+         {"LadderModeBack", "MainModeBack"}},
+        {"after an environment's last level",
+         [this] {
+             progress().selectedGameMode = CAREER;
+             openMenu();
+             manager().NavigateToEnvironmentSelection();
+             stepFrames();
+         },
+         {"EnvBack", "MainModeBack"}},
+        {"from a reward's new mode",
+         [this] {
+             openMenu();
+             refs().mainMenu->hide();
+             send("GarageNext");
+         },
+         {"MainModeBack"}},
+    };
+    for (const Shortcut& shortcut : shortcuts) {
+        SCOPED_TRACE(shortcut.name);
+        shortcut.take();
+        const Vec3 home = MainMenuManagerDunle::instance->defaultCameraPosition;
+        ASSERT_GT(glm::length(home - refs().garageCameraTarget->position()), 0.5f);
+        for (const char* step : shortcut.back)
+            send(step);
+        stepSeconds(2.1f);
+        EXPECT_EQ(shownScreens(), "garageManager");
+        EXPECT_LT(glm::length(refs().mainGarageCamera->position() - refs().garageCameraTarget->position()), 0.01f);
+
+        send("GarageBack");
+        stepSeconds(2.1f);
+        EXPECT_EQ(shownScreens(), "mainMenu");
+        EXPECT_LT(glm::length(refs().mainGarageCamera->position() - home), 0.01f);
+    }
+}
+
 TEST_F(HighwayMenuTest, AnUnlockedEnvironmentOpensAndIsAnnouncedOnce)
 {
     openMenu({"Garage", "GarageNext", "MainModeNext"});

@@ -163,6 +163,9 @@ void MainMenuManagerDunle::ButtonClicked(std::string_view buttonName)
     } else if (buttonName == "MainModeBack") {
         screens.garageObject->show();
         changeScreen(screens.mainModeSelection, screens.garageManager);
+        // The player may have come to the modes past the garage, from a ride's outcome or a reward, with the camera
+        // still at the main menu's view. Otherwise it is at the garage's already, and this changes nothing.
+        moveCameraToGarage();
     } else if (buttonName == "EnvNext") {
         changeScreen(screens.environmentSelection, mode == ENDLESS ? screens.modeSelection : screens.levelSelection);
     } else if (buttonName == "EnvBack") {
@@ -193,10 +196,15 @@ void MainMenuManagerDunle::ButtonClicked(std::string_view buttonName)
     }
 }
 
-void MainMenuManagerDunle::openGarage()
+void MainMenuManagerDunle::moveCameraToGarage()
 {
     stopAllRoutines();
     start(MoveCameraRoutine(mainMenuUI.garageCameraTarget->position(), mainMenuUI.garageCameraTarget->rotation()));
+}
+
+void MainMenuManagerDunle::openGarage()
+{
+    moveCameraToGarage();
     game().isLevelCompleted = false;
     changeScreen(mainMenuUI.mainMenu, mainMenuUI.garageManager);
     mainMenuUI.garageObject->show();  // a ride's results have hidden it

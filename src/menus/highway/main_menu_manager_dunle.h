@@ -58,6 +58,7 @@ private:
     void InitMainMenu();
     void wireButtons();
     void openFirstScreen();
+    void moveCameraToGarage();
     void openGarage();
     void openXpScreen();
     /// From the main menu straight to the screen that follows the mode screen.
