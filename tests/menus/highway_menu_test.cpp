@@ -1,4 +1,5 @@
 #include "core/messages/messaging_system.h"
+#include "engine/input/events.h"
 #include "menus/highway/environment_selection_ui_handler.h"
 #include "support/menu_test.h"
 
@@ -150,6 +151,13 @@ TEST_F(HighwayMenuTest, AnUnlockedEnvironmentOpensAndIsAnnouncedOnce)
     EXPECT_FALSE(screen->cityToggle->usable);
     EXPECT_TRUE(message.isActive());
     EXPECT_THAT(MessagingSystem::instance->messageText->text, testing::StartsWith("WILDWEST MODE IN NOW UNLOCKED!"));
+
+    for (const bool down : {true, false}) {
+        input::inject(input::KeyEvent{"Escape", down});
+        stepFrames();
+    }
+    EXPECT_FALSE(message.isActive()) << "the back key answers a message that has only its OK";
+    EXPECT_EQ(shownScreens(), "environmentSelection");
 
     message.hide();
     screen->wildwestToggle->setOn(true);

@@ -118,7 +118,8 @@ MessagingSystem& addMessageDialog(ui::Builder canvas)
     system.messageCancelButton =
         buttons.secondaryButton("messageCancelButton", "CANCEL").key("Escape").onClick(system, close);
     system.messageNextButton = buttons.primaryButton("messageNextButton", "NEXT").key("Return").onClick(system, close);
-    system.messageOKButton = buttons.primaryButton("messageOKButton", "OK").key("Return").onClick(system, close);
+    system.messageOKButton =
+        buttons.primaryButton("messageOKButton", "OK").key("Return").quietKey("Escape").onClick(system, close);
     return system;
 }
 
