@@ -11,6 +11,7 @@ namespace {
 
 constexpr float period = 0.1f;  // seconds
 constexpr float kmhPerMetrePerSecond = 3.6f;
+constexpr float readingsPerKmh = 100;
 
 }  // namespace
 
@@ -26,8 +27,7 @@ void PlayerScoreScript::onStart()
 
 void PlayerScoreScript::tick()
 {
-    const bool isRiding = bikeController && bikeController->isRunning();
-    const float speed = isRiding ? bikeController->currentSpeed * kmhPerMetrePerSecond : 0;
+    const float speed = readSpeed();
     if (speed > countingSpeed)
         inGameScoreText->text = toText(++inGameScore);
 
@@ -35,6 +35,15 @@ void PlayerScoreScript::tick()
     highSpeedUI->setActive(isFast);
     highSpeedFloat = isFast ? highSpeedFloat + period : 0;
     highSpeedText->text = isFast ? toFixed(highSpeedFloat, 1) : "";
+}
+
+/// To the hundredth of a km/h. The rig measures its speed from two positions, and their rounding reads the steady
+/// 50 km/h of the roll to the start line as a hair above or below it, which counted pace before the start.
+float PlayerScoreScript::readSpeed() const
+{
+    if (!bikeController || !bikeController->isRunning())
+        return 0;
+    return std::round(bikeController->currentSpeed * kmhPerMetrePerSecond * readingsPerKmh) / readingsPerKmh;
 }
 
 }  // namespace pellion

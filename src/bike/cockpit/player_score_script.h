@@ -29,6 +29,7 @@ private:
     void onStart() override;
 
     void tick();
+    float readSpeed() const;  // km/h
 };
 
 }  // namespace pellion

@@ -1,7 +1,9 @@
 // Shortcuts into a ride, and what can be read of one.
+#include "bike/cockpit/player_score_script.h"
 #include "core/global_game_manager.h"
 #include "core/global_strings_container.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene_manager.h"
 #include "playtest/command.h"
 #include "playtest/profile.h"
 #include "playtest/reading.h"
@@ -146,6 +148,8 @@ void readRide(Fields& field)
     show("oncomingNearMisses", tally.oncomingNearMisses);
     show("overtakes", tally.overtakes);
     show("livesLost", tally.livesLost);
+    if (const auto pace = findComponent<PlayerScoreScript>())
+        show("pace", pace->inGameScore);
 }
 
 void readHandOver(Fields& field)
