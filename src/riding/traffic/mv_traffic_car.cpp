@@ -261,8 +261,13 @@ void MV_TrafficCar::onTriggerEnter(Collider& other)
 
 void MV_TrafficCar::onTriggerStay(Collider& other)
 {
-    if (maskOf(other.object().layer()) == trafficMask() && !other.isTrigger)
-        distance = glm::distance(object().position(), other.owner().position());
+    if (maskOf(other.object().layer()) != trafficMask() || other.isTrigger)
+        return;
+    // The box takes in the body's own length, where a car in the next lane can reach when the two drive side by
+    // side off their lanes' middles. Each would then wait for the other, for good.
+    const Vec3 toOther = other.owner().position() - object().position();
+    if (glm::dot(object().forward(), toOther) > 0)
+        distance = glm::length(toOther);
 }
 
 void MV_TrafficCar::onCollision(const Contact& contact)

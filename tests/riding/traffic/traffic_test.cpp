@@ -20,13 +20,13 @@ protected:
         return cars;
     }
 
-    /// One of the pool's saloons, in the middle of a lane and that far ahead of the bike.
-    MV_TrafficCar& putCar(int lane, float ahead)
+    /// One of the pool's cars of that kind, saloons unless said, in the middle of a lane and that far ahead of the bike.
+    MV_TrafficCar& putCar(int lane, float ahead, std::string_view kind = "car")
     {
-        const auto isIdleSaloon = [](const auto& car) {
-            return !car->object().isActive() && car->object().name == "car";
+        const auto isIdle = [kind](const auto& car) {
+            return !car->object().isActive() && car->object().name == kind;
         };
-        MV_TrafficCar& car = **std::ranges::find_if(pool()._trafficCars, isIdleSaloon);
+        MV_TrafficCar& car = **std::ranges::find_if(pool()._trafficCars, isIdle);
         pool().SpawnBlockedTraffic(car, lane);
         car.object().setPosition({pool().laneX(lane), 0, player().object().position().z + ahead});
         return car;
@@ -128,6 +128,31 @@ TEST_F(Traffic, ACarStopsShortOfOneThatStands)
     EXPECT_FALSE(follower.immobilized);
     EXPECT_TRUE(follower.brakingOn);
     EXPECT_NEAR(stalled.object().position().z - follower.object().position().z, 14, 6);
+}
+
+TEST_F(Traffic, CarsSideBySideInNeighbouringLanesDriveOn)
+{
+    // As near as their scatter and a lane change that ends short of the middle bring them.
+    constexpr float apart = 2.36f;  // metres
+    constexpr float smallestDrive = 50;  // metres in the ten seconds
+
+    openRide();
+    Time::setScale(1);
+    for (const float ahead : {0.0f, 2.0f}) {
+        MV_TrafficCar& left = putCar(0, 330, "van");
+        MV_TrafficCar& right = putCar(1, 330 + ahead, "van");
+        const float middle = (pool().laneX(0) + pool().laneX(1)) / 2;
+        left.object().setPosition(left.object().position() + worldRight * (middle - apart / 2 - pool().laneX(0)));
+        right.object().setPosition(right.object().position() + worldRight * (middle + apart / 2 - pool().laneX(1)));
+        const float leftStart = left.object().position().z;
+        const float rightStart = right.object().position().z;
+        stepSeconds(10);
+
+        EXPECT_GT(left.object().position().z - leftStart, smallestDrive) << ahead;
+        EXPECT_GT(right.object().position().z - rightStart, smallestDrive) << ahead;
+        left.object().hide();
+        right.object().hide();
+    }
 }
 
 TEST_F(Traffic, ACarSignalsAndMovesOverUnlessTheNextLaneIsTaken)
