@@ -94,7 +94,8 @@ void ride(Playtest& playtest, Arguments& arguments)
     const auto game = GlobalGameManager::Instance();
     GlobalGameDataAsset& choices = game->globalGameData;
     choices.selectedGameMode = named<SelectedMainModeType>(arguments);
-    choices.selectedEnvironment = named<CurrentStageype>(arguments);
+    // The arena's stage has no road.
+    choices.selectedEnvironment = static_cast<CurrentStageype>(arguments.oneOf({"BEACH", "CITY", "DESERT", "SNOW"}));
     choices.dragRaceData.dragRaceStage = choices.selectedEnvironment;
     choices.currentLevel = 0;
     game->levelDetails = game->levelData.GetLevelDetailsByID(0);
