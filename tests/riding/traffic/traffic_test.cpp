@@ -20,12 +20,11 @@ protected:
         return cars;
     }
 
-    /// One of the pool's cars of that kind, saloons unless said, in the middle of a lane and that far ahead of the bike.
+    /// One of the pool's cars of that kind, saloons unless said, in the middle of a lane and that far ahead of the
+    /// bike.
     MV_TrafficCar& putCar(int lane, float ahead, std::string_view kind = "car")
     {
-        const auto isIdle = [kind](const auto& car) {
-            return !car->object().isActive() && car->object().name == kind;
-        };
+        const auto isIdle = [kind](const auto& car) { return !car->object().isActive() && car->object().name == kind; };
         MV_TrafficCar& car = **std::ranges::find_if(pool()._trafficCars, isIdle);
         pool().SpawnBlockedTraffic(car, lane);
         car.object().setPosition({pool().laneX(lane), 0, player().object().position().z + ahead});
@@ -133,7 +132,7 @@ TEST_F(Traffic, ACarStopsShortOfOneThatStands)
 TEST_F(Traffic, CarsSideBySideInNeighbouringLanesDriveOn)
 {
     // As near as their scatter and a lane change that ends short of the middle bring them.
-    constexpr float apart = 2.36f;  // metres
+    constexpr float apart = 2.36f;       // metres
     constexpr float smallestDrive = 50;  // metres in the ten seconds
 
     openRide();
