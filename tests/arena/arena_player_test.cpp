@@ -2,6 +2,8 @@
 #include "arena/hud/look_at_two_d_ui.h"
 #include "arena/powerups/game_powerups_manager.h"
 #include "arena/powerups/generic_powerup.h"
+#include "arena/trails/trail_and_collider_script.h"
+#include "arena/trails/trail_block.h"
 #include "content/arena/grounds/arena_props.h"
 #include "kits/arena_bike/motorbike_controller.h"
 #include "kits/waypoints/waypoint_manager.h"
@@ -91,6 +93,51 @@ TEST_F(ArenaPlayerTest, PassesItsOwnTrail)
     stepSeconds(8);
     EXPECT_FALSE(player().isDead);
     EXPECT_GT(player().motorbikeController->speed(), 20);
+}
+
+TEST_F(ArenaPlayerTest, PassesTheTrailOfARiderLyingDead)
+{
+    open();
+    KestoAiVehicle& rider = addRider();
+    stepSeconds(1);
+    const auto standing = std::ranges::find_if(rider.tlc->colliderPool, [](const auto& block) {
+        return block->isActive() && block->template get<TrailCollider>()->age() > 1;
+    });
+    ASSERT_NE(standing, rider.tlc->colliderPool.end());
+    const Vec3 wall = (*standing)->position();
+
+    kill(rider);
+    player().object().setPosition(wall);
+    stepFrames(3);
+    EXPECT_FALSE(player().isDead);
+}
+
+TEST_F(ArenaPlayerTest, ACarrierLostOnATrailRevivesEveryRiderBeforeTheFlagFalls)
+{
+    open();
+    KestoAiVehicle& killer = addRider();
+    KestoAiVehicle& wreck = addRider();
+    kill(wreck);
+    stepSeconds(6.5f);
+    ASSERT_FALSE(wreck.object().isActive());
+
+    takeFlag();
+    ASSERT_TRUE(KestoGoalManager::instance->currentGoal);
+    stepSeconds(2.5f);  // the chase began with a fresh trail
+    rideIntoTrailOf(killer);
+    ASSERT_TRUE(player().isDead);
+    EXPECT_TRUE(wreck.object().isActive());
+    EXPECT_EQ(wreck.currentState, AIState::Waypoints);
+    EXPECT_FALSE(flags().isFlagCaught);
+    EXPECT_TRUE(flags().currentFlag->isActive());
+    EXPECT_FALSE(KestoGoalManager::instance->currentGoal);
+
+    // Revived, the wreck rides again with a trail that kills.
+    stepSeconds(8.5f);
+    ASSERT_FALSE(player().isInvulnerable);
+    ASSERT_TRUE(wreck.tlc->isLaying());
+    rideIntoTrailOf(wreck);
+    EXPECT_TRUE(player().isDead);
 }
 
 TEST_F(ArenaPlayerTest, AShieldOrTheTutorialStopsAPortalButNotAPit)
