@@ -73,7 +73,8 @@ void KestoGamePlayUIManager::answerGameOver(bool isSuccess)
 
 bool KestoGamePlayUIManager::checkAndShowRatePanel() const
 {
-    return !preferences().hasKey(ratedKey);
+    // Without a store page to open, RATE would do nothing.
+    return !GlobalStringsContainer::RATEUS().empty() && !preferences().hasKey(ratedKey);
 }
 
 void KestoGamePlayUIManager::rateUsYesPressed()

@@ -21,10 +21,12 @@ MainMenuManagerDunle& menu()
     return *MainMenuManagerDunle::instance;
 }
 
+/// Without a store page to open, RATE would thank the player for nothing.
 bool isRatePromptDue()
 {
     const int level = globalProgress().currentLevel;
-    return preferences().getInt(GlobalStringsContainer::RATEUS_PREF) == 0 && level > 0 &&
+    return !GlobalStringsContainer::RATEUS().empty() &&
+           preferences().getInt(GlobalStringsContainer::RATEUS_PREF) == 0 && level > 0 &&
            level % levelsBetweenRatePrompts == 0;
 }
 
