@@ -77,7 +77,8 @@ RideResults addRideResults(ui::Builder screen)
     tally.doubleCoinsParent = offer;
 
     const auto ways = buttons.row("ways");
-    tally.home = ways.secondaryButton("gameOverHomeButton", "HOME").withIcon(Icon::Home).key("Escape");
+    // The screen's back button leads home too, and its cap already says that Escape does.
+    tally.home = ways.secondaryButton("gameOverHomeButton", "HOME").withIcon(Icon::Home).quietKey("Escape");
     tally.restart = ways.primaryButton("gameOverRestartButton", "RESTART").withIcon(Icon::Restart).key("Return");
     const auto onward = ways.primaryButton("afterGameOverContinueButton", "CONTINUE").width(380).key("Return");
     return {.panel = panel, .continueButton = onward, .restartButton = tally.restart, .homeButton = tally.home};
