@@ -11,7 +11,7 @@ namespace {
 
 constexpr float period = 0.1f;  // seconds
 constexpr float kmhPerMetrePerSecond = 3.6f;
-constexpr float readingsPerKmh = 100;
+constexpr float stepsPerKmh = 100;  // the speed is read to the hundredth
 
 }  // namespace
 
@@ -43,7 +43,7 @@ float PlayerScoreScript::readSpeed() const
 {
     if (!bikeController || !bikeController->isRunning())
         return 0;
-    return std::round(bikeController->currentSpeed * kmhPerMetrePerSecond * readingsPerKmh) / readingsPerKmh;
+    return std::round(bikeController->currentSpeed * kmhPerMetrePerSecond * stepsPerKmh) / stepsPerKmh;
 }
 
 }  // namespace pellion

@@ -2,6 +2,8 @@
 
 #include "dragrace/flow/drag_race_controller.h"
 
+#include <utility>
+
 namespace pellion {
 
 /// Raises its event in each frame in which the player's bike has come down a gear since the frame before.
