@@ -86,7 +86,8 @@ void DRScoreDisplay::scoreRace()
 {
     racePrice = pricePerSecond * DragRaceEndingUI::instance->GetPlayerStats().GetTotalTimeToFinish() + basePrice;
     totalCoins += static_cast<int>(racePrice);
-    perfectStart_ = DragRaceController::instance->isPerfectStart;
+    const auto race = DragRaceController::instance;  // at quit, the scene may be taken down in any order
+    perfectStart_ = race && race->isPerfectStart;
     counting_ = true;
 }
 
